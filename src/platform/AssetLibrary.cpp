@@ -1,0 +1,132 @@
+#include "platform/AssetLibrary.h"
+
+#include "platform/DebugLog.h"
+
+#include <QPainter>
+
+#include <map>
+
+namespace {
+
+struct Artwork
+{
+    QSizeF size;
+    AssetLibrary::Paint paint;
+};
+
+std::map<QString, Artwork>& artworks()
+{
+    static std::map<QString, Artwork> registry;
+    return registry;
+}
+
+const Artwork* find(const QString& name)
+{
+    auto found = artworks().find(name);
+    if (found == artworks().end()) {
+        DebugLog::log(QStringLiteral("AssetLibrary: no asset named ") + name);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+// Vector artwork painted on demand.
+class ClipItem : public QGraphicsObject
+{
+public:
+    ClipItem(const Artwork* artwork, QGraphicsItem* parent)
+        : QGraphicsObject(parent)
+        , _artwork(artwork)
+    {
+    }
+    QRectF boundingRect() const override
+    {
+        return _artwork ? QRectF(QPointF(0, 0), _artwork->size) : QRectF();
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (_artwork) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            _artwork->paint(*painter);
+            painter->restore();
+        }
+    }
+
+private:
+    const Artwork* _artwork;
+};
+
+// Pixels drawn scaled into the natural size with smoothing.
+class BitmapItem : public QGraphicsObject
+{
+public:
+    BitmapItem(const QImage& image, const QSizeF& size, QGraphicsItem* parent)
+        : QGraphicsObject(parent)
+        , _image(image)
+        , _size(size)
+    {
+    }
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), _size); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (!_image.isNull()) {
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawImage(boundingRect(), _image);
+        }
+    }
+
+private:
+    QImage _image;
+    QSizeF _size;
+};
+
+}
+
+void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint)
+{
+    artworks()[name] = Artwork{size, std::move(paint)};
+}
+
+bool AssetLibrary::has(const QString& name)
+{
+    return artworks().count(name) != 0;
+}
+
+QSizeF AssetLibrary::size(const QString& name)
+{
+    auto found = artworks().find(name);
+    return found == artworks().end() ? QSizeF() : found->second.size;
+}
+
+QGraphicsObject* AssetLibrary::createClip(const QString& name, QGraphicsItem* parent)
+{
+    return new ClipItem(find(name), parent);
+}
+
+QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* parent)
+{
+    const Artwork* artwork = find(name);
+    if (!artwork) {
+        return new BitmapItem(QImage(), QSizeF(), parent);
+    }
+    return new BitmapItem(bitmapData(name), artwork->size, parent);
+}
+
+QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)
+{
+    auto found = artworks().find(name);
+    if (found == artworks().end()) {
+        return QImage();
+    }
+    const Artwork& artwork = found->second;
+    const QSize pixels = (artwork.size * pixelsPerUnit).toSize().expandedTo(QSize(1, 1));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    artwork.paint(painter);
+    return image;
+}

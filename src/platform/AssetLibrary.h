@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+// Named artwork created by name: clips (vector display objects, names ending
+// "_spr" and other library clips) and bitmaps (names ending "_bm"). Artwork is
+// registered once at start-up as a painter over its natural size in canvas units.
+class AssetLibrary
+{
+public:
+    using Paint = std::function<void(QPainter&)>;
+
+    // Registers artwork under a name; size is its natural size in canvas units.
+    static void registerAsset(const QString& name, const QSizeF& size, Paint paint);
+    static bool has(const QString& name);
+    // The natural size of the named artwork (empty when unknown).
+    static QSizeF size(const QString& name);
+
+    // A new clip showing the artwork as vector drawing; an unknown name gives an
+    // empty clip and a debug-log line.
+    static QGraphicsObject* createClip(const QString& name, QGraphicsItem* parent = nullptr);
+    // A new bitmap display object of the artwork, drawn with smoothing at its
+    // natural size; an unknown name gives an empty object and a debug-log line.
+    static QGraphicsObject* createBitmap(const QString& name, QGraphicsItem* parent = nullptr);
+    // The artwork's pixels at the given pixels per unit (a null image when unknown).
+    static QImage bitmapData(const QString& name, qreal pixelsPerUnit = 2.0);
+};

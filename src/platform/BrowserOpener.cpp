@@ -1,0 +1,50 @@
+#include "platform/BrowserOpener.h"
+
+#include "platform/DebugLog.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+bool& recordingOn()
+{
+    static bool recording = false;
+    return recording;
+}
+QStringList& openedUrls()
+{
+    static QStringList urls;
+    return urls;
+}
+}
+
+bool BrowserOpener::open(const QString& url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    if (!parsed.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || parsed.host().isEmpty()) {
+        DebugLog::log(QStringLiteral("Refused to open a non-web address: ") + url);
+        return false;
+    }
+    if (recordingOn()) {
+        openedUrls().append(url);
+        return true;
+    }
+    return QDesktopServices::openUrl(parsed);
+}
+
+void BrowserOpener::setRecording(bool recording)
+{
+    recordingOn() = recording;
+}
+
+QStringList BrowserOpener::opened()
+{
+    return openedUrls();
+}
+
+void BrowserOpener::clearOpened()
+{
+    openedUrls().clear();
+}

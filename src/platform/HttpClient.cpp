@@ -1,0 +1,99 @@
+#include "platform/HttpClient.h"
+
+#include "platform/Clock.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <map>
+
+HttpClient& HttpClient::instance()
+{
+    static HttpClient* client = new HttpClient;
+    return *client;
+}
+
+HttpClient::HttpClient()
+    : _network(new QNetworkAccessManager(this))
+{
+}
+
+int HttpClient::get(const QString& url, qint64 maxBytes, qint64 timeoutMs, Done done)
+{
+    const int id = _nextId++;
+    QNetworkRequest request{QUrl(url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = _network->get(request);
+    Request& entry = _requests[id];
+    entry.reply = reply;
+    entry.done = std::move(done);
+    entry.timer = Clock::instance().callAfter(timeoutMs, [this, id] {
+        HttpResult result;
+        result.error = QStringLiteral("timed out");
+        finish(id, result);
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, id, maxBytes](qint64 received, qint64 total) {
+        if (received > maxBytes || total > maxBytes) {
+            HttpResult result;
+            result.error = QStringLiteral("response too large");
+            finish(id, result);
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, id, maxBytes] {
+        auto found = _requests.find(id);
+        if (found == _requests.end()) {
+            return;
+        }
+        QNetworkReply* done = found->second.reply;
+        HttpResult result;
+        result.status = done->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (done->error() != QNetworkReply::NoError) {
+            result.error = done->errorString();
+        } else if (result.status < 200 || result.status > 299) {
+            result.error = QStringLiteral("HTTP status ") + QString::number(result.status);
+        } else {
+            result.body = done->readAll();
+            if (result.body.size() > maxBytes) {
+                result.body.clear();
+                result.error = QStringLiteral("response too large");
+            } else {
+                result.ok = true;
+            }
+        }
+        finish(id, result);
+    });
+    return id;
+}
+
+void HttpClient::cancel(int id)
+{
+    auto found = _requests.find(id);
+    if (found == _requests.end()) {
+        return;
+    }
+    Request request = std::move(found->second);
+    _requests.erase(found);
+    Clock::instance().cancel(request.timer);
+    request.reply->disconnect(this);
+    request.reply->abort();
+    request.reply->deleteLater();
+}
+
+void HttpClient::finish(int id, const HttpResult& result)
+{
+    auto found = _requests.find(id);
+    if (found == _requests.end()) {
+        return;
+    }
+    Request request = std::move(found->second);
+    _requests.erase(found);
+    Clock::instance().cancel(request.timer);
+    request.reply->disconnect(this);
+    request.reply->abort();
+    request.reply->deleteLater();
+    if (request.done) {
+        request.done(result);
+    }
+}

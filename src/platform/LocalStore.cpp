@@ -1,0 +1,104 @@
+#include "platform/LocalStore.h"
+
+#include "platform/DebugLog.h"
+#include "platform/StorageFolder.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+namespace {
+std::map<QString, std::unique_ptr<LocalStore>>& stores()
+{
+    static std::map<QString, std::unique_ptr<LocalStore>> loaded;
+    return loaded;
+}
+}
+
+LocalStore& LocalStore::get(const QString& name)
+{
+    auto& loaded = stores();
+    auto found = loaded.find(name);
+    if (found == loaded.end()) {
+        const QString file = StorageFolder::filePath(name + QStringLiteral(".localstore.json"));
+        found = loaded.emplace(name, std::make_unique<LocalStore>(file)).first;
+    }
+    return *found->second;
+}
+
+void LocalStore::unloadAll()
+{
+    stores().clear();
+}
+
+LocalStore::LocalStore(const QString& filePath)
+    : _filePath(filePath)
+{
+    load();
+}
+
+void LocalStore::load()
+{
+    QFile file(_filePath);
+    if (!file.exists()) {
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        DebugLog::log(QStringLiteral("LocalStore: cannot read ") + _filePath);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        const QString kept = StorageFolder::moveAside(_filePath);
+        DebugLog::log(QStringLiteral("LocalStore: unreadable store moved to ") + kept);
+        return;
+    }
+    _data = document.object();
+}
+
+QJsonValue LocalStore::value(const QString& key) const
+{
+    return _data.value(key);
+}
+
+bool LocalStore::contains(const QString& key) const
+{
+    return _data.contains(key);
+}
+
+void LocalStore::setValue(const QString& key, const QJsonValue& value)
+{
+    _data.insert(key, value);
+    flush();
+}
+
+void LocalStore::remove(const QString& key)
+{
+    _data.remove(key);
+    flush();
+}
+
+void LocalStore::clear()
+{
+    _data = QJsonObject();
+    flush();
+}
+
+bool LocalStore::flush()
+{
+    QSaveFile file(_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        DebugLog::log(QStringLiteral("LocalStore: cannot write ") + _filePath);
+        return false;
+    }
+    file.write(QJsonDocument(_data).toJson(QJsonDocument::Compact));
+    if (!file.commit()) {
+        DebugLog::log(QStringLiteral("LocalStore: cannot write ") + _filePath);
+        return false;
+    }
+    return true;
+}

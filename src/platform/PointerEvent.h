@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QPointF>
+#include <QPointer>
+
+// A press, move, release or tap travelling from its target object up through
+// its ancestors to the stage, as a finger's touch does.
+class PointerEvent
+{
+public:
+    enum Type
+    {
+        Press,
+        Move,
+        Release,
+        Tap,
+    };
+
+    PointerEvent(Type type, const QPointF& scenePos, QGraphicsObject* target);
+
+    Type type() const { return _type; }
+    // The object the finger is on (the innermost display object), or none over empty stage.
+    QGraphicsObject* target() const { return _target; }
+    // The object whose listener is running now (none while stage listeners run).
+    QGraphicsObject* currentTarget() const { return _currentTarget; }
+    QPointF scenePos() const { return _scenePos; }
+    // The position in the coordinates of the given object (scene coordinates for none).
+    QPointF posIn(const QGraphicsItem* item) const;
+
+    // No object further up receives the event; the current object's other listeners still do.
+    void stopPropagation() { _propagationStopped = true; }
+    // Not even the current object's other listeners receive it.
+    void stopImmediatePropagation()
+    {
+        _propagationStopped = true;
+        _immediateStopped = true;
+    }
+    bool propagationStopped() const { return _propagationStopped; }
+    bool immediatePropagationStopped() const { return _immediateStopped; }
+
+    void setCurrentTarget(QGraphicsObject* object) { _currentTarget = object; }
+
+private:
+    Type _type;
+    QPointF _scenePos;
+    QPointer<QGraphicsObject> _target;
+    QGraphicsObject* _currentTarget = nullptr;
+    bool _propagationStopped = false;
+    bool _immediateStopped = false;
+};

@@ -1,0 +1,224 @@
+#include "platform/Stage.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+#include <algorithm>
+
+namespace {
+constexpr int MOUSE_ENABLED_KEY = 0x5e01;
+constexpr int MOUSE_CHILDREN_KEY = 0x5e02;
+
+bool flag(const QGraphicsItem* item, int key)
+{
+    const QVariant value = item->data(key);
+    return !value.isValid() || value.toBool();
+}
+
+QPointer<Stage>& currentStage()
+{
+    static QPointer<Stage> stage;
+    return stage;
+}
+
+QGraphicsObject* objectOf(QGraphicsItem* item)
+{
+    while (item && !item->toGraphicsObject()) {
+        item = item->parentItem();
+    }
+    return item ? item->toGraphicsObject() : nullptr;
+}
+}
+
+Stage::Stage(QObject* parent)
+    : QGraphicsScene(parent)
+{
+    currentStage() = this;
+}
+
+Stage::~Stage()
+{
+    for (auto& entry : _watched) {
+        disconnect(entry.second);
+    }
+}
+
+Stage* Stage::current()
+{
+    return currentStage();
+}
+
+int Stage::listen(QGraphicsObject* object, PointerEvent::Type type, Handler handler)
+{
+    const int id = _nextId++;
+    _listeners.push_back(Listener{id, object, type, std::move(handler)});
+    if (object && !_watched.count(object)) {
+        _watched[object] = connect(object, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
+    }
+    return id;
+}
+
+void Stage::unlisten(int id)
+{
+    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
+                                    [id](const Listener& listener) { return listener.id == id; }),
+                     _listeners.end());
+}
+
+void Stage::unlistenAll(QGraphicsObject* object)
+{
+    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
+                                    [object](const Listener& listener) { return listener.object == object; }),
+                     _listeners.end());
+}
+
+void Stage::forget(QObject* object)
+{
+    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
+                                    [object](const Listener& listener) {
+                                        return static_cast<QObject*>(listener.object) == object;
+                                    }),
+                     _listeners.end());
+    _watched.erase(object);
+}
+
+void Stage::setMouseEnabled(QGraphicsItem* item, bool enabled)
+{
+    item->setData(MOUSE_ENABLED_KEY, enabled);
+}
+
+void Stage::setMouseChildren(QGraphicsItem* item, bool enabled)
+{
+    item->setData(MOUSE_CHILDREN_KEY, enabled);
+}
+
+QGraphicsObject* Stage::hitTest(const QPointF& scenePos) const
+{
+    const QList<QGraphicsItem*> under = items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder);
+    for (QGraphicsItem* item : under) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        // The outermost ancestor that keeps its children from being targets takes their place.
+        QGraphicsItem* candidate = item;
+        for (QGraphicsItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+            if (!flag(ancestor, MOUSE_CHILDREN_KEY)) {
+                candidate = ancestor;
+            }
+        }
+        if (!flag(candidate, MOUSE_ENABLED_KEY)) {
+            continue;
+        }
+        if (QGraphicsObject* object = objectOf(candidate)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void Stage::press(const QPointF& scenePos)
+{
+    _pressed = true;
+    _pressTarget = hitTest(scenePos);
+    PointerEvent event(PointerEvent::Press, scenePos, _pressTarget);
+    dispatch(event);
+}
+
+void Stage::move(const QPointF& scenePos)
+{
+    PointerEvent event(PointerEvent::Move, scenePos, hitTest(scenePos));
+    dispatch(event);
+}
+
+void Stage::release(const QPointF& scenePos)
+{
+    const bool wasPressed = _pressed;
+    _pressed = false;
+    QGraphicsObject* target = hitTest(scenePos);
+    PointerEvent event(PointerEvent::Release, scenePos, target);
+    dispatch(event);
+    if (wasPressed && target && target == _pressTarget) {
+        PointerEvent tap(PointerEvent::Tap, scenePos, target);
+        dispatch(tap);
+    }
+    _pressTarget = nullptr;
+}
+
+void Stage::requestRedraw()
+{
+    ++_redrawRequests;
+    emit redrawRequested();
+}
+
+void Stage::dispatch(PointerEvent& event)
+{
+    // Bubble: the target, its ancestors, then the stage itself.
+    std::vector<QPointer<QGraphicsObject>> chain;
+    for (QGraphicsItem* item = event.target(); item; item = item->parentItem()) {
+        if (QGraphicsObject* object = item->toGraphicsObject()) {
+            chain.emplace_back(object);
+        }
+    }
+    for (const QPointer<QGraphicsObject>& object : chain) {
+        if (!object) {
+            continue;
+        }
+        deliverTo(object, event);
+        if (event.propagationStopped()) {
+            return;
+        }
+    }
+    deliverTo(nullptr, event);
+}
+
+void Stage::deliverTo(QGraphicsObject* object, PointerEvent& event)
+{
+    std::vector<int> ids;
+    for (const Listener& listener : _listeners) {
+        if (listener.object == object && listener.type == event.type()) {
+            ids.push_back(listener.id);
+        }
+    }
+    event.setCurrentTarget(object);
+    for (int id : ids) {
+        auto found = std::find_if(_listeners.begin(), _listeners.end(),
+                                  [id](const Listener& listener) { return listener.id == id; });
+        if (found == _listeners.end()) {
+            continue;
+        }
+        Handler handler = found->handler;
+        handler(event);
+        if (event.immediatePropagationStopped()) {
+            return;
+        }
+    }
+}
+
+void Stage::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        press(event->scenePos());
+    }
+}
+
+void Stage::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+    if (_pressed) {
+        move(event->scenePos());
+    }
+}
+
+void Stage::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        release(event->scenePos());
+    }
+}
+
+void Stage::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    // A second quick press is just another press.
+    mousePressEvent(event);
+}

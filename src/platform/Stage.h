@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/PointerEvent.h"
+
+#include <QGraphicsScene>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// The display root. Takes all pointer input itself and delivers it the way a
+// touch runtime does: to the topmost object under the finger, bubbling up its
+// ancestors and then to listeners on the stage. A tap is a press and a release
+// on the same object.
+class Stage : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void(PointerEvent&)>;
+
+    explicit Stage(QObject* parent = nullptr);
+    ~Stage() override;
+
+    // The stage the app runs on (the most recently created one).
+    static Stage* current();
+
+    // Listens for one type of pointer event on an object (it and its descendants), or on
+    // the whole stage when object is none. Returns an id for unlisten().
+    int listen(QGraphicsObject* object, PointerEvent::Type type, Handler handler);
+    void unlisten(int id);
+    // Removes every listener registered on the object.
+    void unlistenAll(QGraphicsObject* object);
+
+    // Whether the item itself can be the target of pointer events (default true).
+    static void setMouseEnabled(QGraphicsItem* item, bool enabled);
+    // Whether the item's descendants can be targets; when false the item is the target instead.
+    static void setMouseChildren(QGraphicsItem* item, bool enabled);
+    // The object that a press at this scene point would target, or none.
+    QGraphicsObject* hitTest(const QPointF& scenePos) const;
+
+    // Input as a finger gives it, in scene coordinates (mouse events and tests use these).
+    void press(const QPointF& scenePos);
+    void move(const QPointF& scenePos);
+    void release(const QPointF& scenePos);
+    bool isPressed() const { return _pressed; }
+
+    // Asks for the display to be redrawn right after the current input event.
+    void requestRedraw();
+    int redrawRequests() const { return _redrawRequests; }
+
+signals:
+    void redrawRequested();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    struct Listener
+    {
+        int id;
+        QGraphicsObject* object;
+        PointerEvent::Type type;
+        Handler handler;
+    };
+
+    void dispatch(PointerEvent& event);
+    void deliverTo(QGraphicsObject* object, PointerEvent& event);
+    void forget(QObject* object);
+
+    std::vector<Listener> _listeners;
+    std::map<QObject*, QMetaObject::Connection> _watched;
+    QPointer<QGraphicsObject> _pressTarget;
+    bool _pressed = false;
+    int _nextId = 1;
+    int _redrawRequests = 0;
+};
