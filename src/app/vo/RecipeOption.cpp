@@ -1,0 +1,12 @@
+#include "app/vo/RecipeOption.h"
+
+RecipeOption::RecipeOption(const QString& id, const QString& name)
+    : _id(id)
+    , _name(name)
+{
+}
+
+void RecipeOption::attachIngredient(const RecipeIngredient& line)
+{
+    _ingredients.append(line);
+}
