@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/vo/Meal.h"
+#include "platform/Singleton.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// The meal plan, kept in the local store under "calendar": calendar date key
+// ("2014_3_5", month from 1) -> day record, slot name -> slot record. Every
+// change, including the empty day record a first read leaves, is written at once.
+class CalendarManager : public Singleton<CalendarManager>
+{
+public:
+    // A day read as meals.
+    struct DayMeals
+    {
+        // Meal key ("breakfast", "lunch", "dinner", "snack1" ... "snack3") -> meal.
+        QMap<QString, Meal> meals;
+        // Stored entries skipped because the catalogue cannot resolve them.
+        int unreadable = 0;
+    };
+
+    // Only getInstance() may construct; creates the empty calendar on first start.
+    CalendarManager();
+
+    // The stored day record of the date, created empty (and written) when there is none.
+    QJsonObject getMealsForDate(const QDate& date);
+    // Plans meal in the slot place, replacing what was there, and writes.
+    void assignMeal(const QDate& date, const Meal& meal, const QString& category, int position = 0);
+    // Removes what is planned in the slot place and writes.
+    void removeMeal(const QDate& date, const QString& category, int position = 0);
+    // The day's meals under their meal keys. An entry naming a recipe or an
+    // option the catalogue lacks is skipped with a log line and counted.
+    DayMeals readMealsForDate(const QDate& date);
+    // The calendar date key: year_month_day, month from 1, no leading zeros.
+    static QString getDateKey(const QDate& date);
+
+private:
+    // The meal of one stored {"id", "options"} record, or none when unreadable.
+    static std::optional<Meal> readEntry(const QJsonObject& entry, const QString& slotName);
+    static QJsonObject calendar();
+    static void storeDay(const QString& dateKey, const QJsonObject& day);
+};

@@ -1,0 +1,189 @@
+#include "app/model/ShoppingListManager.h"
+
+#include "platform/DebugLog.h"
+#include "platform/StorageFolder.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+namespace {
+const QString DATA = QStringLiteral("data");
+const QString SHOPPING_LIST = QStringLiteral("shopping_list");
+const QString LIST = QStringLiteral("list");
+const QString CHECKED_OFF = QStringLiteral("checkedOff");
+const QString FINALIZED = QStringLiteral("finalized");
+}
+
+ShoppingListManager::ShoppingListManager()
+    : Singleton("Use getInstance()")
+{
+    if (!readFile()) {
+        writeFile();
+    }
+}
+
+void ShoppingListManager::startList()
+{
+    _workingList = List();
+    _list = List();
+    _checkedOff.clear();
+    _finalized = false;
+    writeFile();
+}
+
+void ShoppingListManager::addIngredients(const QList<RecipeIngredient>& ingredients)
+{
+    if (!_workingList) {
+        // Summing onto a list read from the file would double its amounts.
+        DebugLog::log(QStringLiteral("ShoppingListManager: addIngredients before startList ignored"));
+        return;
+    }
+    // The document's list is replaced below anyway; dropping its share first
+    // lets the working list be changed in place instead of copied.
+    _list = List();
+    for (const RecipeIngredient& line : ingredients) {
+        const auto& ingredient = line.ingredient();
+        if (!ingredient) {
+            DebugLog::log(QStringLiteral("ShoppingListManager: ingredient line without ingredient skipped: ")
+                          + line.id());
+            continue;
+        }
+        (*_workingList)[ingredient->type()][ingredient->id()] += line.amount();
+    }
+    _list = *_workingList;
+}
+
+void ShoppingListManager::finalize()
+{
+    _finalized = true;
+    writeFile();
+}
+
+void ShoppingListManager::removeIngredient(const QString& type, const QString& ingredientID)
+{
+    auto category = _list.find(type);
+    if (category == _list.end() || !category->contains(ingredientID)) {
+        return;
+    }
+    category->remove(ingredientID);
+    if (category->isEmpty()) {
+        _list.erase(category);
+    }
+    _checkedOff.removeOne(ingredientID);
+    writeFile();
+}
+
+void ShoppingListManager::toggleIngredient(const QString& ingredientID)
+{
+    if (!_checkedOff.removeOne(ingredientID)) {
+        _checkedOff.append(ingredientID);
+    }
+    writeFile();
+}
+
+bool ShoppingListManager::isIngredientChecked(const QString& ingredientID) const
+{
+    return _checkedOff.contains(ingredientID);
+}
+
+QJsonObject ShoppingListManager::toDocument() const
+{
+    QJsonObject list;
+    for (auto category = _list.cbegin(); category != _list.cend(); ++category) {
+        QJsonObject amounts;
+        for (auto entry = category->cbegin(); entry != category->cend(); ++entry) {
+            amounts.insert(entry.key(), entry.value());
+        }
+        list.insert(category.key(), amounts);
+    }
+    QJsonObject shoppingList;
+    shoppingList.insert(LIST, list);
+    shoppingList.insert(CHECKED_OFF, QJsonArray::fromStringList(_checkedOff));
+    shoppingList.insert(FINALIZED, _finalized);
+    QJsonObject data;
+    data.insert(SHOPPING_LIST, shoppingList);
+    QJsonObject document;
+    document.insert(DATA, data);
+    return document;
+}
+
+bool ShoppingListManager::readDocument(const QJsonObject& document)
+{
+    const QJsonValue shoppingListValue = document.value(DATA).toObject().value(SHOPPING_LIST);
+    const QJsonObject shoppingList = shoppingListValue.toObject();
+    const QJsonValue listValue = shoppingList.value(LIST);
+    const QJsonValue checkedOffValue = shoppingList.value(CHECKED_OFF);
+    const QJsonValue finalizedValue = shoppingList.value(FINALIZED);
+    if (!shoppingListValue.isObject() || !listValue.isObject() || !checkedOffValue.isArray()
+        || !finalizedValue.isBool()) {
+        return false;
+    }
+
+    List list;
+    const QJsonObject categories = listValue.toObject();
+    for (auto category = categories.begin(); category != categories.end(); ++category) {
+        if (!category.value().isObject()) {
+            return false;
+        }
+        const QJsonObject amounts = category.value().toObject();
+        CategoryList& entries = list[category.key()];
+        for (auto entry = amounts.begin(); entry != amounts.end(); ++entry) {
+            if (!entry.value().isDouble()) {
+                return false;
+            }
+            entries.insert(entry.key(), entry.value().toDouble());
+        }
+    }
+    QStringList checkedOff;
+    for (const QJsonValue& id : checkedOffValue.toArray()) {
+        if (!id.isString()) {
+            return false;
+        }
+        checkedOff.append(id.toString());
+    }
+
+    _list = list;
+    _checkedOff = checkedOff;
+    _finalized = finalizedValue.toBool();
+    return true;
+}
+
+bool ShoppingListManager::readFile()
+{
+    const QString path = StorageFolder::filePath(FILE_NAME);
+    QFile file(path);
+    if (!file.exists()) {
+        return false;
+    }
+    bool readable = false;
+    if (file.open(QIODevice::ReadOnly)) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        file.close();
+        readable = error.error == QJsonParseError::NoError && document.isObject()
+            && readDocument(document.object());
+    }
+    if (readable) {
+        return true;
+    }
+    const QString kept = StorageFolder::moveAside(path);
+    DebugLog::log(QStringLiteral("ShoppingListManager: unreadable shopping list moved to ") + kept);
+    return false;
+}
+
+void ShoppingListManager::writeFile() const
+{
+    const QString path = StorageFolder::filePath(FILE_NAME);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        DebugLog::log(QStringLiteral("ShoppingListManager: cannot write ") + path);
+        return;
+    }
+    file.write(QJsonDocument(toDocument()).toJson(QJsonDocument::Compact));
+    if (!file.commit()) {
+        DebugLog::log(QStringLiteral("ShoppingListManager: cannot write ") + path);
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/vo/RecipeIngredient.h"
+#include "platform/Singleton.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The one shopping list: per store category the ingredients to buy with
+// their summed amounts, the checked-off ids and whether the list is finished.
+// Sole reader and writer of "shoppinglist.txt" in the storage folder; every
+// write replaces the whole file atomically.
+class ShoppingListManager : public Singleton<ShoppingListManager>
+{
+public:
+    // Ingredient id -> summed amount in the ingredient's common unit.
+    using CategoryList = QHash<QString, double>;
+    // Store category text -> that category's ingredients.
+    using List = QHash<QString, CategoryList>;
+
+    // The file's name inside the storage folder.
+    static inline const QString FILE_NAME = QStringLiteral("shoppinglist.txt");
+
+    // Only getInstance() may construct; reads the file, or writes the empty
+    // list when there is none or it cannot be read (an unreadable one is kept aside).
+    ShoppingListManager();
+
+    // Starts a new empty list: no ingredients, no checks, not finished. Writes.
+    void startList();
+    // Sums the lines' amounts into the list begun by startList(); writes nothing.
+    void addIngredients(const QList<RecipeIngredient>& ingredients);
+    // Marks the list finished. Writes.
+    void finalize();
+    // Whether a finished list is stored.
+    bool finalized() const { return _finalized; }
+    // The stored list itself.
+    const List& shoppingList() const { return _list; }
+    // Deletes an ingredient and its check; writes only when it was on the list.
+    void removeIngredient(const QString& type, const QString& ingredientID);
+    // Checks the id off, or un-checks it when checked. Writes.
+    void toggleIngredient(const QString& ingredientID);
+    // Whether the id is checked off.
+    bool isIngredientChecked(const QString& ingredientID) const;
+private:
+    // The whole document as stored in the file.
+    QJsonObject toDocument() const;
+    // Fills the state from a stored document; false when it lacks the document's shape.
+    bool readDocument(const QJsonObject& document);
+    // Reads the file into the state; false when it is missing or was moved aside.
+    bool readFile();
+    void writeFile() const;
+
+    List _list;
+    QStringList _checkedOff;
+    bool _finalized = false;
+    // The list being built; exists only after startList() in this run.
+    std::optional<List> _workingList;
+};

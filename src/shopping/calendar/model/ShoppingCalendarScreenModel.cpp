@@ -1,0 +1,129 @@
+#include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
+
+#include "app/constants/AppScreenName.h"
+#include "app/constants/MealCategories.h"
+#include "app/model/CalendarManager.h"
+#include "app/model/SessionManager.h"
+#include "app/model/ShoppingListManager.h"
+#include "platform/DebugLog.h"
+
+#include <algorithm>
+
+bool ShoppingCalendarScreenModel::toggleDate(const QString& text)
+{
+    const bool added = !_selectedDates.removeOne(text);
+    if (added) {
+        _selectedDates.append(text);
+    }
+    std::sort(_selectedDates.begin(), _selectedDates.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return added;
+}
+
+bool ShoppingCalendarScreenModel::checkIfDatesMealsComplete() const
+{
+    const QStringList mainMeals = {MealCategories::BREAKFAST, MealCategories::LUNCH, MealCategories::DINNER};
+    for (const QString& text : _selectedDates) {
+        const QDate date = toDate(text);
+        if (!date.isValid()) {
+            continue;
+        }
+        const QJsonObject day = CalendarManager::getInstance().getMealsForDate(date);
+        for (const QString& slot : mainMeals) {
+            if (!day.contains(slot)) {
+                SessionManager::setMealDate(date);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool ShoppingCalendarScreenModel::shoppingListExists() const
+{
+    return ShoppingListManager::getInstance().finalized();
+}
+
+void ShoppingCalendarScreenModel::clearShoppingList()
+{
+    ShoppingListManager::getInstance().startList();
+}
+
+bool ShoppingCalendarScreenModel::buildShoppingList()
+{
+    ShoppingListManager& list = ShoppingListManager::getInstance();
+    list.startList();
+    bool complete = true;
+    for (const QString& text : _selectedDates) {
+        const QDate date = toDate(text);
+        if (!date.isValid()) {
+            complete = false;
+            continue;
+        }
+        const CalendarManager::DayMeals day = CalendarManager::getInstance().readMealsForDate(date);
+        for (const Meal& meal : day.meals) {
+            list.addIngredients(getMealIngredients(meal));
+        }
+        if (day.unreadable > 0) {
+            complete = false;
+        }
+    }
+    if (!complete) {
+        // A finished list would claim to hold every chosen meal.
+        DebugLog::log(QStringLiteral("ShoppingCalendarScreenModel: shopping list left unfinished, "
+                                     "some chosen meals could not be read"));
+        return false;
+    }
+    list.finalize();
+    return true;
+}
+
+QMap<QString, Meal> ShoppingCalendarScreenModel::getMealsForDate(const QDate& date) const
+{
+    return CalendarManager::getInstance().readMealsForDate(date).meals;
+}
+
+QString ShoppingCalendarScreenModel::screenName() const
+{
+    return AppScreenName::SHOPPING_CALENDAR;
+}
+
+QList<RecipeIngredient> ShoppingCalendarScreenModel::getMealIngredients(const Meal& meal)
+{
+    QList<RecipeIngredient> ingredients;
+    const auto& recipe = meal.recipe();
+    if (!recipe) {
+        return ingredients;
+    }
+    for (const RecipeOption& option : recipe->getOptionSetByNumber(0)) {
+        if (!option.ingredients().isEmpty()) {
+            ingredients.append(option.ingredients().first());
+        }
+    }
+    for (auto choice = meal.options().cbegin(); choice != meal.options().cend(); ++choice) {
+        ingredients.append(recipe->getOptionByOptionSetAndID(choice.key(), choice.value()).ingredients());
+    }
+    return ingredients;
+}
+
+QDate ShoppingCalendarScreenModel::toDate(const QString& selectedDate)
+{
+    const QStringList parts = selectedDate.split(u'_');
+    bool yearOk = false;
+    bool monthOk = false;
+    bool dayOk = false;
+    QDate date;
+    if (parts.size() == 3) {
+        const int year = parts[0].toInt(&yearOk);
+        const int month = parts[1].toInt(&monthOk);
+        const int day = parts[2].toInt(&dayOk);
+        if (yearOk && monthOk && dayOk) {
+            date = QDate(year, month + 1, day);
+        }
+    }
+    if (!date.isValid()) {
+        DebugLog::log(QStringLiteral("ShoppingCalendarScreenModel: not a date: ") + selectedDate);
+    }
+    return date;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/vo/RecipeIngredient.h"
+
+#include <QString>
+
+// The quantity text of a shopping-list row: a summed amount in the
+// ingredient's common unit, rounded up to a friendly step in kitchen units
+// ("1 1/2 cups", "2 dashes", "1 lb. 4 oz.", "3"). Pure computation, so the
+// row control calls it and tests exercise it without any display object.
+class IngredientQuantity
+{
+public:
+    // The quantity with its unit for amount of the line's ingredient; never
+    // ends with a blank.
+    static QString getCleanQuantity(double amount, const RecipeIngredient& recipeIngredient);
+    // pluralEnding when qty is above 1, else "".
+    static QString plural(double qty, const QString& pluralEnding = QStringLiteral("s"));
+
+private:
+    // Teaspoon-based measures (and plain ounces) up to cups, quarts and gallons.
+    static QString kitchenMeasure(double base, const QString& measure, const QString& maxMeasure,
+                                  const QString& id);
+    // Whole ounces, moving to pounds and quarter pounds from 16 ounces on.
+    static QString weight(double base);
+};
