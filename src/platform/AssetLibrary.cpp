@@ -1,5 +1,6 @@
 #include "platform/AssetLibrary.h"
 
+#include "platform/Bitmap.h"
 #include "platform/DebugLog.h"
 
 #include <QPainter>
@@ -57,30 +58,6 @@ private:
     const Artwork* _artwork;
 };
 
-// Pixels drawn scaled into the natural size with smoothing.
-class BitmapItem : public QGraphicsObject
-{
-public:
-    BitmapItem(const QImage& image, const QSizeF& size, QGraphicsItem* parent)
-        : QGraphicsObject(parent)
-        , _image(image)
-        , _size(size)
-    {
-    }
-    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), _size); }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        if (!_image.isNull()) {
-            painter->setRenderHint(QPainter::SmoothPixmapTransform);
-            painter->drawImage(boundingRect(), _image);
-        }
-    }
-
-private:
-    QImage _image;
-    QSizeF _size;
-};
-
 }
 
 void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint)
@@ -108,9 +85,9 @@ QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* 
 {
     const Artwork* artwork = find(name);
     if (!artwork) {
-        return new BitmapItem(QImage(), QSizeF(), parent);
+        return new Bitmap(QImage(), QSizeF(), parent);
     }
-    return new BitmapItem(bitmapData(name), artwork->size, parent);
+    return new Bitmap(bitmapData(name), artwork->size, parent);
 }
 
 QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)

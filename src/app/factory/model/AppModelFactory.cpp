@@ -1,0 +1,20 @@
+#include "app/factory/model/AppModelFactory.h"
+
+#include "app/constants/AppScreenName.h"
+#include "title/TitleScreenModel.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+std::unique_ptr<AppScreenModel> AppModelFactory::createScreen(const QString& name)
+{
+    static const std::map<QString, std::function<std::unique_ptr<AppScreenModel>()>> makers = {
+        {AppScreenName::TITLE, [] { return std::make_unique<TitleScreenModel>(); }},
+    };
+    auto found = makers.find(name);
+    if (found == makers.end()) {
+        throw std::invalid_argument("Invalid app screen name");
+    }
+    return found->second();
+}

@@ -1,0 +1,30 @@
+#include "platform/Bitmap.h"
+
+#include <QPainter>
+
+Bitmap::Bitmap(const QImage& image, const QSizeF& size, QGraphicsItem* parent)
+    : QGraphicsObject(parent)
+{
+    setImage(image, size);
+}
+
+void Bitmap::setImage(const QImage& image, const QSizeF& size)
+{
+    prepareGeometryChange();
+    _image = image;
+    _size = size.isEmpty() ? QSizeF(image.size()) : size;
+    update();
+}
+
+QRectF Bitmap::boundingRect() const
+{
+    return _image.isNull() ? QRectF() : QRectF(QPointF(0, 0), _size);
+}
+
+void Bitmap::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (!_image.isNull()) {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(boundingRect(), _image);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class Stage;
+
+// The window onto the stage: shows it 1:1 in device pixels and turns key presses
+// into the app's key codes.
+class StageView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    StageView(Stage* stage, const QSize& size);
+
+    // A portrait window of phone proportions (9:16) that fits the desktop's available height.
+    static QSize phoneWindowSize();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
