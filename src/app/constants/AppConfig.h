@@ -18,10 +18,10 @@ struct AppConfig
     static inline bool DO_TRANSITIONS = true;
     static inline int DISPLAY_AD_TIME = 50;
     static inline bool FAVORITES_BY_MEAL_NOT_MEAL_CATEGORY = true;
-    static inline const QString PRODUCTION_REMOTE_DATA_URL =
+    static inline QString PRODUCTION_REMOTE_DATA_URL =
         QStringLiteral("https://content.plumleafdiva.example/service/json/mobile_data");
     // The sample content server that ships with the project, on loopback.
-    static inline const QString TESTING_REMOTE_DATA_URL =
+    static inline QString TESTING_REMOTE_DATA_URL =
         QStringLiteral("http://127.0.0.1:8765/service/json/mobile_data");
     static inline QString REMOTE_DATA_URL = PRODUCTION_REMOTE_DATA_URL;
     static inline QRectF APP_RECT = QRectF(0, 0, 640, 1136);

@@ -7,11 +7,29 @@
 #include <map>
 #include <stdexcept>
 
+namespace {
+std::function<std::unique_ptr<AppScreenModel>(const QString&)>& testMaker()
+{
+    static std::function<std::unique_ptr<AppScreenModel>(const QString&)> maker;
+    return maker;
+}
+}
+
+void AppModelFactory::setTestMaker(std::function<std::unique_ptr<AppScreenModel>(const QString&)> maker)
+{
+    testMaker() = std::move(maker);
+}
+
 std::unique_ptr<AppScreenModel> AppModelFactory::createScreen(const QString& name)
 {
     static const std::map<QString, std::function<std::unique_ptr<AppScreenModel>()>> makers = {
         {AppScreenName::TITLE, [] { return std::make_unique<TitleScreenModel>(); }},
     };
+    if (testMaker()) {
+        if (std::unique_ptr<AppScreenModel> screen = testMaker()(name)) {
+            return screen;
+        }
+    }
     auto found = makers.find(name);
     if (found == makers.end()) {
         throw std::invalid_argument("Invalid app screen name");

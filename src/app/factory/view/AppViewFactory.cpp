@@ -7,11 +7,29 @@
 #include <map>
 #include <stdexcept>
 
+namespace {
+std::function<AppScreenView*(const QString&)>& testMaker()
+{
+    static std::function<AppScreenView*(const QString&)> maker;
+    return maker;
+}
+}
+
+void AppViewFactory::setTestMaker(std::function<AppScreenView*(const QString&)> maker)
+{
+    testMaker() = std::move(maker);
+}
+
 AppScreenView* AppViewFactory::createScreen(const QString& name)
 {
     static const std::map<QString, std::function<AppScreenView*()>> makers = {
         {AppScreenName::TITLE, [] { return new TitleScreenView(); }},
     };
+    if (testMaker()) {
+        if (AppScreenView* screen = testMaker()(name)) {
+            return screen;
+        }
+    }
     auto found = makers.find(name);
     if (found == makers.end()) {
         throw std::invalid_argument("Invalid app screen name");

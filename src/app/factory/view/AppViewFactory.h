@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class AppScreenView;
 
 // Makes a screen view by screen name.
@@ -10,4 +12,6 @@ class AppViewFactory
 public:
     // Throws std::invalid_argument("Invalid app screen name") for an unknown name.
     static AppScreenView* createScreen(const QString& name);
+    // Tests: makes screens for names the maker answers (a null result falls back to the app's screens).
+    static void setTestMaker(std::function<AppScreenView*(const QString&)> maker);
 };
