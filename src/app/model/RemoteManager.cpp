@@ -1,0 +1,211 @@
+#include "app/model/RemoteManager.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/vo/Recommendation.h"
+#include "platform/DebugLog.h"
+#include "platform/Device.h"
+#include "platform/HttpClient.h"
+#include "platform/LocalStore.h"
+#include "utils/JsonInteger.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRandomGenerator>
+
+namespace {
+const QString APP_VERSION_KEY = QStringLiteral("app_version");
+const QString DATA_VERSION_KEY = QStringLiteral("data_version");
+const QString DATA_ORIGIN_KEY = QStringLiteral("data_origin");
+const QString SPONSOR_KEY = QStringLiteral("sponsor");
+const QString MORE_KEY = QStringLiteral("more");
+const QString HOME_KEY = QStringLiteral("home");
+const QString RECOMMENDATIONS_KEY = QStringLiteral("recommendations");
+
+const QString VERSION_FIELD = QStringLiteral("version_number");
+const QString SPONSOR_FIELD = QStringLiteral("Sponsor");
+const QString MORE_FIELD = QStringLiteral("More");
+const QString HOME_FIELD = QStringLiteral("Home");
+const QString RECOMMENDATIONS_FIELD = QStringLiteral("Recommendations");
+
+// A section of the document, or undefined when it is absent or of the wrong type.
+QJsonValue section(const QJsonObject& document, const QString& field, QJsonValue::Type type)
+{
+    const QJsonValue value = document.value(field);
+    return value.type() == type ? value : QJsonValue(QJsonValue::Undefined);
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+}
+
+RemoteManager::RemoteManager()
+    : Singleton("Use getInstance()")
+{
+}
+
+RemoteManager::~RemoteManager()
+{
+    if (_request) {
+        HttpClient::instance().cancel(_request);
+    }
+}
+
+QJsonObject RemoteManager::defaultDocument()
+{
+    return QJsonObject{
+        {VERSION_FIELD, QStringLiteral("-1")},
+        {HOME_FIELD, QJsonArray()},
+        {MORE_FIELD, QJsonArray()},
+        {SPONSOR_FIELD,
+         QJsonObject{{QStringLiteral("sponsor_name"), QString()},
+                     {QStringLiteral("sponsor_url"), QString()},
+                     {QStringLiteral("sponsor_image_src_url"), QString()}}},
+        {RECOMMENDATIONS_FIELD, QJsonArray()},
+    };
+}
+
+void RemoteManager::callRemoteData()
+{
+    if (_inCall) {
+        return;
+    }
+    _inCall = true;
+    _document = defaultDocument();
+    // A fresh random query keeps caches along the way from answering.
+    const QString url = AppConfig::REMOTE_DATA_URL + QStringLiteral("?r=")
+        + QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16);
+    _request = HttpClient::instance().get(url, MAX_DOCUMENT_BYTES, TRANSFER_TIMEOUT_MS,
+                                          [this](const HttpResult& result) { handleResult(result); });
+}
+
+void RemoteManager::handleResult(const HttpResult& result)
+{
+    if (result.ok) {
+        QJsonParseError error;
+        const QJsonDocument parsed = QJsonDocument::fromJson(result.body, &error);
+        if (error.error == QJsonParseError::NoError && parsed.isObject()) {
+            _document = parsed.object();
+        } else {
+            DebugLog::log(QStringLiteral("The JSON received from the API is malformed:")
+                          + (error.error != QJsonParseError::NoError ? QStringLiteral(" ") + error.errorString()
+                                                                     : QStringLiteral(" not an object")));
+        }
+        processDocument();
+    } else {
+        processDocument();
+        DebugLog::log(QStringLiteral("Remote data request failed: ") + result.error);
+    }
+    _request = 0;
+    emit loadEnd();
+    _inCall = false;
+}
+
+LocalStore& RemoteManager::store() const
+{
+    return LocalStore::get(AppConfig::APP_NAME);
+}
+
+void RemoteManager::processDocument()
+{
+    _storeOpened = true;
+    if (AppConfig::DEBUG_RESET) {
+        DebugLog::log(QStringLiteral("DEBUG RESET"));
+        store().clear();
+    }
+    if (AppConfig::FORCE_RESET && store().value(APP_VERSION_KEY).toString() != Device::instance().appVersion()) {
+        DebugLog::log(QStringLiteral("FORCE RESET"));
+        store().clear();
+    }
+    if (recacheWanted()) {
+        recache();
+    }
+    rebuildRecommendations();
+}
+
+bool RemoteManager::originChanged() const
+{
+    const QJsonValue origin = store().value(DATA_ORIGIN_KEY);
+    return !origin.isString() || origin.toString() != AppConfig::REMOTE_DATA_URL;
+}
+
+bool RemoteManager::recacheWanted() const
+{
+    const QJsonValue stored = store().value(DATA_VERSION_KEY);
+    const int storedVersion = JsonInteger::read(stored);
+    return stored.isUndefined() || storedVersion == 0
+        || storedVersion < JsonInteger::read(_document.value(VERSION_FIELD)) || AppConfig::DATA_OVERWRITE
+        || originChanged();
+}
+
+void RemoteManager::recache()
+{
+    const int version = JsonInteger::read(_document.value(VERSION_FIELD));
+    DebugLog::log(QStringLiteral("Recache remote data: Overwrite: ") + boolText(AppConfig::DATA_OVERWRITE)
+                  + QStringLiteral(" ChangedOrigin: ") + boolText(originChanged()) + QStringLiteral(" Version: ")
+                  + QString::number(version));
+    LocalStore& cache = store();
+    // The version goes last: a write cut short leaves the old version, so the next request recaches.
+    cache.setValue(SPONSOR_KEY, section(_document, SPONSOR_FIELD, QJsonValue::Object));
+    cache.setValue(MORE_KEY, section(_document, MORE_FIELD, QJsonValue::Array));
+    cache.setValue(HOME_KEY, section(_document, HOME_FIELD, QJsonValue::Array));
+    cache.setValue(RECOMMENDATIONS_KEY, section(_document, RECOMMENDATIONS_FIELD, QJsonValue::Array));
+    cache.setValue(APP_VERSION_KEY, Device::instance().appVersion());
+    cache.setValue(DATA_ORIGIN_KEY, AppConfig::REMOTE_DATA_URL);
+    cache.setValue(DATA_VERSION_KEY, version);
+}
+
+void RemoteManager::rebuildRecommendations()
+{
+    _recommendations.clear();
+    const QJsonArray records = recommendationsData().toArray();
+    for (const QJsonValue& record : records) {
+        if (!record.isObject()) {
+            continue;
+        }
+        const Recommendation recommendation(record);
+        if (!recommendation.ingredientID().isEmpty()) {
+            _recommendations.insert(recommendation.ingredientID(), recommendation.text());
+        }
+    }
+}
+
+std::optional<QString> RemoteManager::getRecommendationByID(const QString& ingredientID) const
+{
+    const auto found = _recommendations.constFind(ingredientID);
+    if (found == _recommendations.constEnd()) {
+        return std::nullopt;
+    }
+    return found.value();
+}
+
+QJsonValue RemoteManager::storedSection(const QString& key, QJsonValue::Type type) const
+{
+    if (!_storeOpened) {
+        return QJsonValue(QJsonValue::Undefined);
+    }
+    const QJsonValue value = store().value(key);
+    return value.type() == type ? value : QJsonValue(QJsonValue::Undefined);
+}
+
+QJsonValue RemoteManager::sponsorData() const
+{
+    return storedSection(SPONSOR_KEY, QJsonValue::Object);
+}
+
+QJsonValue RemoteManager::homeData() const
+{
+    return storedSection(HOME_KEY, QJsonValue::Array);
+}
+
+QJsonValue RemoteManager::moreData() const
+{
+    return storedSection(MORE_KEY, QJsonValue::Array);
+}
+
+QJsonValue RemoteManager::recommendationsData() const
+{
+    return storedSection(RECOMMENDATIONS_KEY, QJsonValue::Array);
+}
