@@ -73,10 +73,10 @@ PlumleafDiva::~PlumleafDiva()
 {
     // The root view belongs to its singleton; leave it to its owner.
     if (_appView) {
-        _appView->setParentItem(nullptr);
-        if (scene()) {
-            scene()->removeItem(_appView);
+        if (_appView->scene()) {
+            _appView->scene()->removeItem(_appView);
         }
+        _appView->setParentItem(nullptr);
     }
 }
 

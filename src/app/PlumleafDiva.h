@@ -31,7 +31,7 @@ private:
     void onDeactivate();
 
     AppModel* _appModel = nullptr;
-    AppView* _appView = nullptr;
+    QPointer<AppView> _appView;
     QGraphicsObject* _background = nullptr;
     QMetaObject::Connection _firstLoadEnd;
     QMetaObject::Connection _nextLoadEnd;
