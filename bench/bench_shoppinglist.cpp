@@ -1,6 +1,7 @@
 // Building a shopping list from a year of fully planned days and formatting
 // every row of it, as the shopping calendar and the shopping list screen do.
 
+#include "app/constants/AppConfig.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/FavoriteManager.h"
 #include "app/model/IngredientManager.h"
@@ -12,11 +13,10 @@
 #include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
 #include "shopping/view/IngredientQuantity.h"
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 constexpr int DAYS = 365;
@@ -34,25 +34,39 @@ Meal mealWithChoices(const std::shared_ptr<const Recipe>& recipe, int n)
     return Meal(recipe, options, false);
 }
 
-// Plans breakfast, lunch, dinner and three snacks on every day from 1 January 2014,
-// cycling through each category's recipes; selects every day.
+// Plans breakfast, lunch, dinner and three snacks on every day from 1 January 2014
+// and selects every day. Four weeks are planned through the calendar store,
+// cycling through each category's recipes (every lunch, dinner and snack
+// occurs), and repeated over the year in one write of the store.
 void planYear(ShoppingCalendarScreenModel& model)
 {
+    constexpr int PLANNED_DAYS = 28;
     RecipeManager& recipes = RecipeManager::getInstance();
+    CalendarManager& calendar = CalendarManager::getInstance();
     const QStringList mainMeals = {QStringLiteral("breakfast"), QStringLiteral("lunch"), QStringLiteral("dinner")};
     const auto snacks = recipes.getRecipesByCategory(QStringLiteral("snack"));
     const QDate first(2014, 1, 1);
-    for (int day = 0; day < DAYS; ++day) {
+    for (int day = 0; day < PLANNED_DAYS; ++day) {
         const QDate date = first.addDays(day);
         for (const QString& slot : mainMeals) {
             const auto list = recipes.getRecipesByCategory(slot);
-            CalendarManager::getInstance().assignMeal(date, mealWithChoices(list[day % list.size()], day), slot);
+            calendar.assignMeal(date, mealWithChoices(list[day % list.size()], day), slot);
         }
         for (int position = 1; position <= 3; ++position) {
-            const auto& snack = snacks[(3 * day + position) % snacks.size()];
-            CalendarManager::getInstance().assignMeal(date, mealWithChoices(snack, day), QStringLiteral("snack"),
-                                                      position);
+            const auto& snack = snacks[(3 * day + position - 1) % snacks.size()];
+            calendar.assignMeal(date, mealWithChoices(snack, day), QStringLiteral("snack"), position);
         }
+    }
+    LocalStore& store = LocalStore::get(AppConfig::APP_NAME);
+    QJsonObject days = store.value(QStringLiteral("calendar")).toObject();
+    for (int day = PLANNED_DAYS; day < DAYS; ++day) {
+        days.insert(CalendarManager::getDateKey(first.addDays(day)),
+                    days.value(CalendarManager::getDateKey(first.addDays(day % PLANNED_DAYS))));
+    }
+    store.setValue(QStringLiteral("calendar"), days);
+
+    for (int day = 0; day < DAYS; ++day) {
+        const QDate date = first.addDays(day);
         model.toggleDate(QStringLiteral("%1_%2_%3").arg(date.year()).arg(date.month() - 1).arg(date.day()));
     }
 }

@@ -45,7 +45,7 @@ QString fractionText(double x)
 QString IngredientQuantity::getCleanQuantity(double amount, const RecipeIngredient& recipeIngredient)
 {
     const auto& ingredient = recipeIngredient.ingredient();
-    const QString id = ingredient ? ingredient->id() : recipeIngredient.id();
+    const QString id = ingredient ? ingredient->id() : QString();
     const QString measure = ingredient ? ingredient->measure() : QString();
     const QString maxMeasure =
         ingredient && !ingredient->maxMeasure().isEmpty() ? ingredient->maxMeasure() : measure;
