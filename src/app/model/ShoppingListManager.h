@@ -46,6 +46,7 @@ public:
     void toggleIngredient(const QString& ingredientID);
     // Whether the id is checked off.
     bool isIngredientChecked(const QString& ingredientID) const;
+
 private:
     // The whole document as stored in the file.
     QJsonObject toDocument() const;
@@ -53,6 +54,7 @@ private:
     bool readDocument(const QJsonObject& document);
     // Reads the file into the state; false when it is missing or was moved aside.
     bool readFile();
+    // Replaces the file with the document; a failure is logged and the state kept.
     void writeFile() const;
 
     List _list;
