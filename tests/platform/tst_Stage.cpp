@@ -1,0 +1,149 @@
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
+
+#include <QGraphicsRectItem>
+#include <QTest>
+
+namespace {
+// A box that takes input over its rectangle.
+class Box : public Sprite
+{
+public:
+    Box(const QRectF& rect, QGraphicsItem* parent = nullptr)
+        : Sprite(parent)
+        , _rect(rect)
+    {
+    }
+    QRectF boundingRect() const override { return _rect; }
+
+private:
+    QRectF _rect;
+};
+}
+
+class TestStage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pressBubblesFromTargetToStage();
+    void stoppingPropagation();
+    void tapNeedsPressAndReleaseOnTheSameObject();
+    void mouseFlagsChooseTheTarget();
+    void listenersGoWithTheirObject();
+};
+
+void TestStage::pressBubblesFromTargetToStage()
+{
+    Stage stage;
+    auto* outer = new Box(QRectF(0, 0, 100, 100));
+    stage.addItem(outer);
+    auto* inner = new Box(QRectF(10, 10, 20, 20), outer);
+    QStringList heard;
+    stage.listen(inner, PointerEvent::Press, [&](PointerEvent& e) {
+        heard << "inner";
+        QCOMPARE(e.target(), inner);
+        QCOMPARE(e.currentTarget(), inner);
+        QCOMPARE(e.posIn(inner), QPointF(15, 15));
+    });
+    QGraphicsObject* targetSeenByOuter = nullptr;
+    stage.listen(outer, PointerEvent::Press, [&](PointerEvent& e) {
+        heard << "outer";
+        targetSeenByOuter = e.target();
+    });
+    stage.listen(nullptr, PointerEvent::Press, [&](PointerEvent&) { heard << "stage"; });
+    stage.press(QPointF(15, 15));
+    QCOMPARE(heard, QStringList({"inner", "outer", "stage"}));
+    QCOMPARE(targetSeenByOuter, inner);
+    heard.clear();
+    stage.press(QPointF(50, 50));
+    QCOMPARE(heard, QStringList({"outer", "stage"}));
+    heard.clear();
+    stage.press(QPointF(500, 500));
+    QCOMPARE(heard, QStringList({"stage"}));
+}
+
+void TestStage::stoppingPropagation()
+{
+    Stage stage;
+    auto* box = new Box(QRectF(0, 0, 100, 100));
+    stage.addItem(box);
+    QStringList heard;
+    stage.listen(box, PointerEvent::Release, [&](PointerEvent& e) {
+        heard << "first";
+        e.stopPropagation();
+    });
+    const int second = stage.listen(box, PointerEvent::Release, [&](PointerEvent&) { heard << "second"; });
+    stage.listen(nullptr, PointerEvent::Release, [&](PointerEvent&) { heard << "stage"; });
+    stage.release(QPointF(5, 5));
+    QCOMPARE(heard, QStringList({"first", "second"}));
+
+    heard.clear();
+    stage.unlisten(second);
+    stage.listen(box, PointerEvent::Release, [&](PointerEvent& e) {
+        heard << "immediate";
+        e.stopImmediatePropagation();
+    });
+    stage.listen(box, PointerEvent::Release, [&](PointerEvent&) { heard << "never"; });
+    stage.release(QPointF(5, 5));
+    QCOMPARE(heard, QStringList({"first", "immediate"}));
+}
+
+void TestStage::tapNeedsPressAndReleaseOnTheSameObject()
+{
+    Stage stage;
+    auto* left = new Box(QRectF(0, 0, 50, 50));
+    auto* right = new Box(QRectF(60, 0, 50, 50));
+    stage.addItem(left);
+    stage.addItem(right);
+    int leftTaps = 0;
+    stage.listen(left, PointerEvent::Tap, [&](PointerEvent&) { ++leftTaps; });
+    stage.press(QPointF(10, 10));
+    stage.move(QPointF(20, 20));
+    stage.release(QPointF(20, 20));
+    QCOMPARE(leftTaps, 1);
+    stage.press(QPointF(10, 10));
+    stage.release(QPointF(70, 10));
+    QCOMPARE(leftTaps, 1);
+    stage.release(QPointF(10, 10)); // a release without a press
+    QCOMPARE(leftTaps, 1);
+}
+
+void TestStage::mouseFlagsChooseTheTarget()
+{
+    Stage stage;
+    auto* below = new Box(QRectF(0, 0, 100, 100));
+    stage.addItem(below);
+    auto* container = new Box(QRectF(0, 0, 100, 100));
+    stage.addItem(container);
+    auto* child = new Box(QRectF(0, 0, 50, 50), container);
+
+    QCOMPARE(stage.hitTest(QPointF(10, 10)), child);
+    Stage::setMouseChildren(container, false);
+    QCOMPARE(stage.hitTest(QPointF(10, 10)), container);
+    Stage::setMouseEnabled(container, false);
+    QCOMPARE(stage.hitTest(QPointF(10, 10)), below);
+    Stage::setMouseChildren(container, true);
+    QCOMPARE(stage.hitTest(QPointF(10, 10)), child);
+    QCOMPARE(stage.hitTest(QPointF(80, 80)), below);
+    child->setVisible(false);
+    QCOMPARE(stage.hitTest(QPointF(10, 10)), below);
+}
+
+void TestStage::listenersGoWithTheirObject()
+{
+    Stage stage;
+    auto* box = new Box(QRectF(0, 0, 100, 100));
+    stage.addItem(box);
+    int heard = 0;
+    stage.listen(box, PointerEvent::Press, [&](PointerEvent&) { ++heard; });
+    stage.unlistenAll(box);
+    stage.press(QPointF(5, 5));
+    QCOMPARE(heard, 0);
+    stage.listen(box, PointerEvent::Press, [&](PointerEvent&) { ++heard; });
+    delete box;
+    stage.press(QPointF(5, 5));
+    QCOMPARE(heard, 0);
+}
+
+QTEST_MAIN(TestStage)
+#include "tst_Stage.moc"
