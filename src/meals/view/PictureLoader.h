@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+// Loads a picture file of the installation folder (beside the executable).
+// The result always arrives later, on the app's clock, never inside load(), so
+// whoever starts a load can finish setting up before it ends.
+class PictureLoader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PictureLoader(QObject* parent = nullptr);
+    ~PictureLoader() override;
+
+    // Starts loading the file at a path relative to the installation folder;
+    // a load still running is dropped.
+    void load(const QString& relativePath);
+    // Drops a running load; nothing is announced.
+    void cancel();
+    // Whether a load is running.
+    bool isLoading() const { return _pending != 0; }
+
+    // The folder pictures are read from: the executable's folder unless set (tests).
+    static QString rootFolder();
+    static void setRootFolder(const QString& folder);
+
+signals:
+    // The picture has been read.
+    void loaded(const QImage& image);
+    // The file is missing or not a picture; path is the full path tried.
+    void failed(const QString& path);
+
+private:
+    void finish(const QString& path);
+
+    int _pending = 0;
+};
