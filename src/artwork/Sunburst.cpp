@@ -1,0 +1,60 @@
+#include "artwork/Sunburst.h"
+
+#include "artwork/ArtPalette.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+Sunburst::Colours Sunburst::green()
+{
+    return {QColor(0xC6, 0xE5, 0x84), QColor(0xB6, 0xDB, 0x6C), QColor(0xF6, 0xFC, 0xE4), ArtPalette::GREEN_LIGHT};
+}
+
+Sunburst::Colours Sunburst::sunny()
+{
+    return {QColor(0xCF, 0xEA, 0x8C), QColor(0xBE, 0xE0, 0x72), QColor(0xFF, 0xFB, 0xE6), QColor(0xA9, 0xD0, 0x5A)};
+}
+
+void Sunburst::paint(QPainter& painter, const QRectF& area, const QPointF& centre, const Colours& colours, int rays)
+{
+    painter.save();
+    painter.setClipRect(area);
+    painter.fillRect(area, colours.base);
+
+    // Rays reach past the farthest corner so no edge shows.
+    const qreal reach = std::max({QLineF(centre, area.topLeft()).length(), QLineF(centre, area.topRight()).length(),
+                                  QLineF(centre, area.bottomLeft()).length(),
+                                  QLineF(centre, area.bottomRight()).length()}) + 10;
+    const qreal step = 360.0 / rays;
+    QPainterPath rayPath;
+    for (int i = 0; i < rays; i += 2) {
+        const qreal from = qDegreesToRadians(i * step - 90);
+        const qreal to = qDegreesToRadians((i + 1) * step - 90);
+        rayPath.moveTo(centre);
+        rayPath.lineTo(centre + QPointF(std::cos(from), std::sin(from)) * reach);
+        rayPath.lineTo(centre + QPointF(std::cos(to), std::sin(to)) * reach);
+        rayPath.closeSubpath();
+    }
+    painter.fillPath(rayPath, colours.ray);
+
+    QRadialGradient glow(centre, reach * 0.55);
+    glow.setColorAt(0, colours.glow);
+    QColor glowMid = colours.glow;
+    glowMid.setAlphaF(0.55);
+    glow.setColorAt(0.35, glowMid);
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.fillRect(area, glow);
+
+    QRadialGradient fade(centre, reach);
+    QColor edgeClear = colours.edge;
+    edgeClear.setAlphaF(0);
+    fade.setColorAt(0, edgeClear);
+    fade.setColorAt(0.45, edgeClear);
+    fade.setColorAt(1, colours.edge);
+    painter.fillRect(area, fade);
+    painter.restore();
+}

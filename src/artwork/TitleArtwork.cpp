@@ -1,0 +1,76 @@
+#include "artwork/TitleArtwork.h"
+
+#include "artwork/ArtPalette.h"
+#include "artwork/Artwork.h"
+#include "artwork/FoodMotifs.h"
+#include "artwork/Lettering.h"
+#include "artwork/ShapeEffects.h"
+#include "artwork/Sunburst.h"
+#include "artwork/Wordmark.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// Shown at y -40, so clip y 40 is the top of the screen; the sponsor's
+// caption sits at screen y 660 and its picture below it.
+const QSizeF BACKGROUND_SIZE(640, 1176);
+constexpr qreal SCREEN_TOP = 40;
+constexpr qreal PANEL_TOP = SCREEN_TOP + 636;
+
+void tagline(QPainter& painter, qreal y)
+{
+    const QRectF band(110, y, 420, 52);
+    QPainterPath ribbon;
+    ribbon.addRoundedRect(band, 26, 26);
+    ShapeEffects::softShadow(painter, ribbon, QPointF(0, 4), QColor(0x36, 0x0E, 0x60, 90), 6);
+    ShapeEffects::fillVertical(painter, ribbon, QColor(0x7E, 0x50, 0xAE), ArtPalette::PURPLE_DARK);
+    ShapeEffects::gloss(painter, band, 26, 0.25);
+    Lettering::Style text;
+    text.fill = Qt::white;
+    text.glow = ArtPalette::PURPLE_GLOW;
+    text.glowWidth = 4;
+    Lettering::display(painter, band, Qt::AlignCenter, QStringLiteral("Your Diet Plan Companion"),
+                       Lettering::font(ArtPalette::DISPLAY_FONT, 30), text);
+}
+
+void sponsorPanel(QPainter& painter)
+{
+    QPainterPath panel;
+    panel.moveTo(0, PANEL_TOP + 20);
+    panel.cubicTo(160, PANEL_TOP - 12, 480, PANEL_TOP - 12, 640, PANEL_TOP + 20);
+    panel.lineTo(640, BACKGROUND_SIZE.height());
+    panel.lineTo(0, BACKGROUND_SIZE.height());
+    panel.closeSubpath();
+    ShapeEffects::softShadow(painter, panel, QPointF(0, -4), QColor(0x4C, 0x69, 0x0C, 80), 10);
+    painter.fillPath(panel, Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ArtPalette::GREEN_MID, 5));
+    QPainterPath edge;
+    edge.moveTo(0, PANEL_TOP + 20);
+    edge.cubicTo(160, PANEL_TOP - 12, 480, PANEL_TOP - 12, 640, PANEL_TOP + 20);
+    painter.drawPath(edge);
+    painter.setPen(Qt::NoPen);
+    // Sprigs on the panel's shoulders.
+    FoodMotifs::leaf(painter, QPointF(40, PANEL_TOP + 8), 70, -150, ArtPalette::LEAF);
+    FoodMotifs::leaf(painter, QPointF(40, PANEL_TOP + 8), 60, -105, ArtPalette::LEAF_DARK.lighter(125));
+    FoodMotifs::leaf(painter, QPointF(600, PANEL_TOP + 8), 70, -30, ArtPalette::LEAF);
+    FoodMotifs::leaf(painter, QPointF(600, PANEL_TOP + 8), 60, -75, ArtPalette::LEAF_DARK.lighter(125));
+}
+
+void paintBackground(QPainter& painter)
+{
+    const QRectF area(QPointF(0, 0), BACKGROUND_SIZE);
+    Sunburst::paint(painter, area, QPointF(320, SCREEN_TOP + 290), Sunburst::green());
+    Wordmark::paint(painter, QRectF(40, SCREEN_TOP + 70, 560, 430));
+    tagline(painter, SCREEN_TOP + 530);
+    sponsorPanel(painter);
+}
+
+}
+
+void TitleArtwork::registerAssets()
+{
+    Artwork::add(QStringLiteral("BackgroundTitleScreen_spr"), BACKGROUND_SIZE, paintBackground);
+}
