@@ -1,4 +1,5 @@
 #include "app/PlumleafDiva.h"
+#include "artwork/Artwork.h"
 #include "platform/Device.h"
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PlumleafDiva"));
     QApplication::setOrganizationName(QStringLiteral("Plumleaf"));
+
+    Artwork::registerAll();
 
     const QSize windowSize = StageView::phoneWindowSize();
     Device::instance().setFacts(Device::desktopFacts(windowSize));

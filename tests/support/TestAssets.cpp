@@ -1,5 +1,7 @@
 #include "TestAssets.h"
 
+#include "artwork/Artwork.h"
+
 void TestAssets::registerOnce()
 {
     static bool done = false;
@@ -7,4 +9,5 @@ void TestAssets::registerOnce()
         return;
     }
     done = true;
+    Artwork::registerAll();
 }
