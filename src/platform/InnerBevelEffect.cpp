@@ -1,0 +1,77 @@
+#include "platform/InnerBevelEffect.h"
+
+#include "platform/AlphaBlur.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+
+InnerBevelEffect::InnerBevelEffect(qreal distance, qreal blur, const QColor& highlight, qreal highlightAlpha,
+                                   const QColor& shadow, qreal shadowAlpha, qreal angleDegrees, QObject* parent)
+    : QGraphicsEffect(parent)
+    , _distance(distance)
+    , _blur(std::max<qreal>(0, blur))
+    , _highlight(highlight)
+    , _highlightAlpha(highlightAlpha)
+    , _shadow(shadow)
+    , _shadowAlpha(shadowAlpha)
+    , _angle(angleDegrees)
+{
+}
+
+QRectF InnerBevelEffect::boundingRectFor(const QRectF& rect) const
+{
+    // Nothing is drawn outside the item; the margin only gives the edges room to soften.
+    const qreal margin = _distance + _blur;
+    return rect.adjusted(-margin, -margin, margin, margin);
+}
+
+void InnerBevelEffect::draw(QPainter* painter)
+{
+    QPoint offset;
+    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+    if (source.isNull()) {
+        return;
+    }
+    const QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // How far outside the silhouette each pixel is, softened; sampled towards and away from the light.
+    const QImage outside = AlphaBlur::blurredAlpha(image, _blur, true);
+    const int dx = qRound(_distance * qCos(qDegreesToRadians(_angle)));
+    const int dy = qRound(_distance * qSin(qDegreesToRadians(_angle)));
+    const int width = image.width();
+    const int height = image.height();
+    auto outsideAt = [&](int x, int y) -> int {
+        if (x < 0 || y < 0 || x >= width || y >= height) {
+            return 255;
+        }
+        return outside.constScanLine(y)[x];
+    };
+
+    QImage bevel(image.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(bevel.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const qreal inside = qAlpha(in[x]) / 255.0;
+            const qreal lit = inside * outsideAt(x - dx, y - dy) / 255.0 * _highlightAlpha;
+            const qreal shaded = inside * outsideAt(x + dx, y + dy) / 255.0 * _shadowAlpha;
+            // Shadow over highlight where both reach (thin parts), as source-over would.
+            const qreal alpha = std::clamp(lit + shaded * (1 - lit), 0.0, 1.0);
+            if (alpha <= 0) {
+                out[x] = 0;
+                continue;
+            }
+            const qreal shadeShare = shaded / (lit + shaded);
+            const int r = qRound(_highlight.red() * (1 - shadeShare) + _shadow.red() * shadeShare);
+            const int g = qRound(_highlight.green() * (1 - shadeShare) + _shadow.green() * shadeShare);
+            const int b = qRound(_highlight.blue() * (1 - shadeShare) + _shadow.blue() * shadeShare);
+            out[x] = qPremultiply(qRgba(r, g, b, qRound(alpha * 255)));
+        }
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(offset, source);
+    painter->drawImage(offset, bevel);
+    painter->restore();
+}

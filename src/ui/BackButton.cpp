@@ -1,0 +1,21 @@
+#include "ui/BackButton.h"
+
+#include "app/model/SessionManager.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Stage.h"
+
+#include <QGraphicsRectItem>
+#include <QPen>
+
+BackButton::BackButton(QGraphicsItem* parent)
+    : Sprite(parent)
+{
+    AssetLibrary::createBitmap(ICON, this);
+    const QSizeF icon = AssetLibrary::size(ICON);
+    auto* hitArea = new QGraphicsRectItem(-10, -30, icon.width() + 50, icon.height() + 50, this);
+    hitArea->setPen(Qt::NoPen);
+    setCacheMode(DeviceCoordinateCache);
+    if (Stage* stage = SessionManager::stage()) {
+        stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <QColor>
+#include <QPointer>
+
+class PointerEvent;
+class Stage;
+
+// A pressable control: shows its pressed look as soon as it is pressed and drops it
+// on a release anywhere on the stage (SessionManager::stage(), set before the first
+// button is made). A tap on it is announced by tapped().
+class Button : public Sprite
+{
+    Q_OBJECT
+public:
+    // The app's accent colour and its pressed shade.
+    static inline const QColor ACCENT_COLOR{0x6B, 0x3E, 0x99};
+    static inline const QColor PRESSED_COLOR{0x46, 0x20, 0x6C};
+
+    // k: the device pixels per canvas unit by which effect sizes are multiplied.
+    static qreal effectScale();
+
+    explicit Button(QGraphicsItem* parent = nullptr);
+    ~Button() override;
+
+    // Stops watching presses on the button and releases on the stage.
+    virtual void dispose();
+
+signals:
+    // A press and a release on the button.
+    void tapped();
+
+protected:
+    // The button was pressed: draw the pressed look.
+    virtual void handleMouseDown(PointerEvent* event = nullptr);
+    // A release anywhere: draw the normal look.
+    virtual void handleMouseUp(PointerEvent* event = nullptr);
+
+private:
+    void stopListening();
+
+    QPointer<Stage> _stage;
+    int _pressListener = 0;
+    int _releaseListener = 0;
+};

@@ -1,0 +1,137 @@
+#include "ui/ModalButton.h"
+
+#include "app/model/SessionManager.h"
+#include "platform/OneShotTimer.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "ui/Button.h"
+
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QPen>
+
+namespace {
+const QColor RULE_GREY(0x99, 0x99, 0x99);
+const QColor LABEL_BLUE(0x15, 0x7E, 0xFB);
+constexpr qreal RULE = 2;
+// The divider sits on the edge between two standard-width buttons.
+constexpr qreal RIGHT_BORDER_X = 270;
+
+QGraphicsRectItem* decoration(const QRectF& rect, const QColor& color, QGraphicsItem* parent)
+{
+    auto* item = new QGraphicsRectItem(rect, parent);
+    item->setPen(Qt::NoPen);
+    item->setBrush(color);
+    Stage::setMouseEnabled(item, false);
+    return item;
+}
+}
+
+ModalButton::ModalButton(qreal buttonWidth, bool boldText, QGraphicsItem* parent)
+    : Sprite(parent)
+    , _width(buttonWidth)
+    , _stage(SessionManager::stage())
+    , _delay(new OneShotTimer(HIGHLIGHT_DELAY_MS, this))
+{
+    _fill = decoration(QRectF(0, 0, _width, HEIGHT), Button::ACCENT_COLOR, this);
+    _fill->setVisible(false);
+    _topRule = decoration(QRectF(0, 0, _width, RULE), RULE_GREY, this);
+
+    _label = new TextField(this);
+    if (boldText) {
+        _label->setFont(QStringLiteral("HelveticaNeueBold"), 34, true);
+    } else {
+        _label->setFont(QStringLiteral("HelveticaNeue"), 35);
+    }
+    _label->setColor(LABEL_BLUE);
+    _label->setWidth(_width);
+    _label->setAlign(TextField::Align::Center);
+    Stage::setMouseEnabled(_label, false);
+
+    auto* hitArea = new QGraphicsRectItem(0, 0, _width, HEIGHT, this);
+    hitArea->setPen(Qt::NoPen);
+
+    connect(_delay, &OneShotTimer::fired, this, &ModalButton::highlight);
+    if (_stage) {
+        _stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
+    }
+    enable();
+}
+
+ModalButton::~ModalButton()
+{
+    disable();
+}
+
+void ModalButton::enable()
+{
+    if (!_stage || _pressListener) {
+        return;
+    }
+    _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent&) { _delay->start(); });
+    _releaseListener = _stage->listen(this, PointerEvent::Release, [this](PointerEvent&) {
+        // A pending delay still runs: a quick tap ends highlighted until unselect().
+        if (_selected) {
+            showNormal();
+        }
+    });
+}
+
+void ModalButton::disable()
+{
+    if (!_stage) {
+        return;
+    }
+    _stage->unlisten(_pressListener);
+    _stage->unlisten(_releaseListener);
+    _pressListener = 0;
+    _releaseListener = 0;
+}
+
+void ModalButton::setText(const QString& buttonText)
+{
+    _label->setText(buttonText);
+    _label->setY((HEIGHT - _label->textHeight()) / 2);
+}
+
+QString ModalButton::text() const
+{
+    return _label->text();
+}
+
+void ModalButton::applyRightBorder()
+{
+    if (!_rightBorder) {
+        _rightBorder = decoration(QRectF(RIGHT_BORDER_X - RULE / 2, 0, RULE, HEIGHT), RULE_GREY, this);
+        _rightBorder->stackBefore(_label);
+        _rightBorder->setVisible(!_selected);
+    }
+}
+
+void ModalButton::unselect()
+{
+    _delay->stop();
+    showNormal();
+}
+
+void ModalButton::highlight()
+{
+    _selected = true;
+    _fill->setVisible(true);
+    _topRule->setVisible(false);
+    if (_rightBorder) {
+        _rightBorder->setVisible(false);
+    }
+    _label->setColor(Qt::white);
+}
+
+void ModalButton::showNormal()
+{
+    _selected = false;
+    _fill->setVisible(false);
+    _topRule->setVisible(true);
+    if (_rightBorder) {
+        _rightBorder->setVisible(true);
+    }
+    _label->setColor(LABEL_BLUE);
+}

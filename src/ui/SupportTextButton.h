@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <QPointer>
+
+class OneShotTimer;
+class QGraphicsRectItem;
+class Stage;
+class TextField;
+
+// A full-width list row of the help and "more" screens: a label and an arrow icon
+// over a thin rule. A press highlights the whole row after a short delay, so that a
+// press that turns into a scroll can be unselected before it shows.
+class SupportTextButton : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal HEIGHT = 88;
+    static constexpr qreal LEFT = 29;
+    static constexpr qreal RIGHT = 611;
+    static constexpr int HIGHLIGHT_DELAY_MS = 100;
+    // Icon styles: a page inside the app, or one that opens outside it.
+    static inline const QString NEXT = QStringLiteral("next");
+    static inline const QString DEPART = QStringLiteral("depart");
+
+    explicit SupportTextButton(QGraphicsItem* parent = nullptr);
+    ~SupportTextButton() override;
+
+    // Sets the label and the icon of the given style.
+    void populate(const QString& buttonText, const QString& type);
+    QString text() const;
+    // Makes the row a link to url; the screen opens it on a tap.
+    void setLink(const QString& url);
+    QString url() const { return _url; }
+    bool linkButton() const { return _linkButton; }
+    // Whether the row is highlighted.
+    bool selected() const { return _selected; }
+    // Cancels a pending highlight and shows the normal look.
+    void unselect();
+    // Stops watching presses and releases on the row.
+    void dispose();
+
+signals:
+    // A press and a release on the row.
+    void tapped();
+
+private:
+    void highlight();
+    void showNormal();
+
+    QPointer<Stage> _stage;
+    OneShotTimer* _delay;
+    QGraphicsRectItem* _fill;
+    TextField* _label;
+    QGraphicsObject* _icon = nullptr;
+    QGraphicsRectItem* _hitArea;
+    QString _url;
+    bool _linkButton = false;
+    bool _selected = false;
+    int _pressListener = 0;
+    int _releaseListener = 0;
+};

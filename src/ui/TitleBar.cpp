@@ -1,0 +1,128 @@
+#include "ui/TitleBar.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/model/SessionManager.h"
+#include "app/view/AppScreenView.h"
+#include "event/NavigationEvent.h"
+#include "platform/DropShadow.h"
+#include "platform/GlowEffect.h"
+#include "platform/KeyInput.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "ui/BackButton.h"
+#include "ui/Button.h"
+
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QPen>
+
+namespace {
+// The black band behind the device's status bar, directly above the bar.
+constexpr qreal BAND_HEIGHT = 40;
+constexpr qreal BACK_BUTTON_X = 10;
+}
+
+TitleBar::TitleBar(QGraphicsItem* parent)
+    : Bar(parent)
+    , _stage(SessionManager::stage())
+{
+    const qreal width = AppConfig::APP_WIDTH;
+    auto* shadowed = new Sprite(this);
+    shadowed->setGraphicsEffect(DropShadow::create(5, 0.3));
+    auto* band = new QGraphicsRectItem(0, -BAND_HEIGHT, width, BAND_HEIGHT, shadowed);
+    band->setPen(Qt::NoPen);
+    band->setBrush(Qt::black);
+    auto* bar = new QGraphicsRectItem(0, 0, width, HEIGHT, shadowed);
+    bar->setPen(Qt::NoPen);
+    bar->setBrush(Button::ACCENT_COLOR);
+
+    _title = new TextField(this);
+    _title->setFont(QStringLiteral("BurbankSmall"), 45);
+    _title->setColor(Qt::white);
+    _title->setWidth(width);
+    _title->setAlign(TextField::Align::Center);
+    _title->setGraphicsEffect(new GlowEffect(QColor(0x36, 0x0E, 0x60), 0.75, 11));
+
+    _backButton = new BackButton(this);
+    _backButton->setX(BACK_BUTTON_X);
+}
+
+TitleBar::~TitleBar()
+{
+    stopKeys();
+    stopTaps();
+}
+
+void TitleBar::setText(const QString& titleText)
+{
+    _title->setText(titleText);
+    const qreal y = (HEIGHT - _title->textHeight()) / 2;
+    _title->setY(y);
+    _backButton->setY(y);
+}
+
+QString TitleBar::text() const
+{
+    return _title->text();
+}
+
+void TitleBar::init()
+{
+    if (!_backConnection) {
+        _backConnection = connect(_backButton, &BackButton::tapped, this, [this] { pass(NavigationEvent::BACK); });
+    }
+    if (_stage && !_tapListener) {
+        // The back button lies inside the bar, so its own "back" comes first.
+        _tapListener = _stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { pass(NavigationEvent::CLICK); });
+    }
+}
+
+void TitleBar::pause()
+{
+    stopKeys();
+}
+
+void TitleBar::resume()
+{
+    if (_keyListener) {
+        return;
+    }
+    _keyListener = KeyInput::instance().listen([this](KeyEvent& event) {
+        if (event.keyCode() != KeyInput::BACK) {
+            return;
+        }
+        // The Back key is this screen's back, not the app's exit.
+        event.stopImmediatePropagation();
+        event.preventDefault();
+        pass(NavigationEvent::BACK);
+    });
+}
+
+void TitleBar::dispose()
+{
+    stopTaps();
+}
+
+void TitleBar::pass(const QString& event)
+{
+    if (AppScreenView* owner = screen()) {
+        owner->passEvent(event);
+    }
+}
+
+void TitleBar::stopKeys()
+{
+    if (_keyListener) {
+        KeyInput::instance().unlisten(_keyListener);
+        _keyListener = 0;
+    }
+}
+
+void TitleBar::stopTaps()
+{
+    disconnect(_backConnection);
+    if (_stage && _tapListener) {
+        _stage->unlisten(_tapListener);
+    }
+    _tapListener = 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/Bar.h"
+
+#include <QPointer>
+
+class BackButton;
+class Stage;
+class TextField;
+
+// The purple title bar with a glowing title and a back button. Its back button,
+// and the device's Back key while the bar is resumed, pass "back" to the screen;
+// any tap on the bar passes "click" (after "back" when it was on the back button).
+class TitleBar : public Bar
+{
+    Q_OBJECT
+public:
+    static constexpr qreal HEIGHT = 108;
+
+    explicit TitleBar(QGraphicsItem* parent = nullptr);
+    ~TitleBar() override;
+
+    // Sets the title; the title and the back button are centred vertically on the bar.
+    void setText(const QString& titleText);
+    QString text() const;
+
+    // Starts passing taps on the back button and on the bar to the screen.
+    void init() override;
+    // Stops listening for the device's keys.
+    void pause() override;
+    // Starts listening for the device's keys.
+    void resume() override;
+    // Stops passing taps.
+    void dispose() override;
+
+private:
+    void pass(const QString& event);
+    void stopKeys();
+    void stopTaps();
+
+    QPointer<Stage> _stage;
+    TextField* _title;
+    BackButton* _backButton;
+    QMetaObject::Connection _backConnection;
+    int _tapListener = 0;
+    int _keyListener = 0;
+};

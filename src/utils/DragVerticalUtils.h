@@ -1,0 +1,90 @@
+#pragma once
+
+#include "event/DragEvent.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+
+class BitmapCacheMask;
+class PointerEvent;
+class QGraphicsObject;
+class Stage;
+class ThrowTween;
+
+// Scrolls one container vertically with the finger within bounds (stretching past
+// them at half speed when overshoot is on), throws it on release with a decelerating
+// tween that comes to rest inside the bounds, and tells its screen when a press
+// begins (START), becomes a drag (INIT) and when the drag has ended (END, possibly
+// several times for one gesture).
+class DragVerticalUtils : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qreal OVERSHOOT_TOLERANCE = 0.25;
+    // How far the content must have moved before a press counts as a drag.
+    static constexpr qreal DRAG_THRESHOLD = 3;
+    // A release this long after the press throws nothing.
+    static constexpr qint64 THROW_WINDOW_MS = 500;
+
+    explicit DragVerticalUtils(QObject* parent = nullptr);
+    ~DragVerticalUtils() override;
+
+    // Starts scrolling draggableClip within bounds (bounds.top is its resting y at the
+    // start; bounds.height the window's height). With a mask, presses are taken on the
+    // mask and its caching and mode are set from the two flags; else on the content.
+    void enable(QGraphicsObject* draggableClip, const QRectF& bounds, BitmapCacheMask* mask = nullptr,
+                bool bitmapCaching = false, bool bitmapMode = false, bool overshoot = true);
+    // Switches the mask's bitmap mode.
+    void setBitmapMode(bool on);
+    // Takes over a pointer event as a press on the content.
+    void trigger(PointerEvent& event);
+    // Ends the current press as a release does.
+    void endDrag();
+    // Stops any tween of the content and stops taking presses.
+    void disable();
+    // Replaces the bounds from the next press on.
+    void resetBounds(const QRectF& bounds);
+    // Disposes the mask, if any, and forgets it.
+    void dispose();
+    // Whether the gesture is a drag (from INIT until the drag ends).
+    bool isDragging() const { return _dragging; }
+    // During a throw, the movement of the last step (previous y - y; positive upwards).
+    qreal velocity() const { return _velocity; }
+    // Stops any tween of the content where it is and ends the drag.
+    void forceStop();
+
+signals:
+    void dragEvent(const DragEvent& event);
+
+private:
+    void handlePress(PointerEvent& event);
+    void handleMove(PointerEvent& event);
+    void release();
+    void throwStep(qreal y);
+    void finishDrag();
+    void stopFollowing();
+    qreal contentHeight() const;
+    void refreshMask();
+
+    QPointer<Stage> _stage;
+    QPointer<QGraphicsObject> _content;
+    QPointer<BitmapCacheMask> _mask;
+    QPointer<ThrowTween> _throw;
+    QRectF _bounds;
+    QRectF _pressBounds;
+    bool _overshoot = true;
+    bool _enabled = false;
+    bool _dragging = false;
+    qreal _velocity = 0;
+    QPointF _pressPoint;
+    qreal _pointerOffset = 0;
+    qreal _overlap = 0;
+    qint64 _pressTime = 0;
+    qreal _pressY = 0;
+    qreal _lastThrowY = 0;
+    int _pressListener = 0;
+    int _moveListener = 0;
+    int _releaseListener = 0;
+};
