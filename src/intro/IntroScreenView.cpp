@@ -1,0 +1,78 @@
+#include "intro/IntroScreenView.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/constants/AppScreenName.h"
+#include "app/model/AppModel.h"
+#include "app/view/AppScreenModel.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Device.h"
+#include "platform/TextField.h"
+#include "ui/RectangleButton.h"
+
+namespace {
+constexpr qreal QUESTION_SIZE = 55;
+constexpr qreal QUESTION_LEADING = 15;
+constexpr qreal QUESTION_TOP_SHARE = 0.05;
+constexpr qreal YES_TOP_SHARE = 0.723;
+constexpr qreal NO_TOP_SHARE = 0.831;
+}
+
+IntroScreenView::IntroScreenView()
+{
+    if (AppScreenModel* model = AppModel::getInstance().currentScreen()) {
+        model->init();
+    }
+    const qreal visibleWidth = AppConfig::BOUNDS_RECT.width();
+    const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
+
+    _background = AssetLibrary::createClip(QStringLiteral("BackgroundIntro_spr"), this);
+    // Raised by 40 device pixels when the canvas is scaled to the screen's width.
+    if (!Device::instance().osName().contains(QLatin1String("iPhone OS 7"))) {
+        _background->setY(-40 * AppConfig::APP_WIDTH / AppConfig::SCREEN_RECT.width());
+    }
+
+    _question = new TextField(this);
+    _question->setFont(QStringLiteral("BurbankSmall"), QUESTION_SIZE, true);
+    _question->setMultiline(true);
+    _question->setAlign(TextField::Align::Center);
+    _question->setLeading(QUESTION_LEADING);
+    _question->setText(QUESTION);
+    _question->setPos((visibleWidth - _question->width()) / 2, visibleHeight * QUESTION_TOP_SHARE);
+
+    _yes = makeButton(YES, YES_TOP_SHARE);
+    _no = makeButton(NO, NO_TOP_SHARE);
+
+    _book = AssetLibrary::createBitmap(QStringLiteral("BookLarge_bm"), this);
+    _book->setScale(visibleHeight / AppConfig::APP_HEIGHT);
+    const QSizeF bookSize = _book->boundingRect().size() * _book->scale();
+    const qreal questionBottom = _question->y() + _question->height();
+    _book->setPos((visibleWidth - bookSize.width()) / 2,
+                  questionBottom + (_yes->y() - questionBottom - bookSize.height()) / 2);
+}
+
+RectangleButton* IntroScreenView::makeButton(const QString& text, qreal topShare)
+{
+    auto* button = new RectangleButton(this);
+    button->setText(text);
+    button->setPos((AppConfig::BOUNDS_RECT.width() - button->width()) / 2, AppConfig::BOUNDS_RECT.height() * topShare);
+    return button;
+}
+
+void IntroScreenView::init()
+{
+    _yesTap = connect(_yes, &Button::tapped, this, [] { AppModel::getInstance().setScreen(AppScreenName::ONBOARDING, true); });
+    _noTap = connect(_no, &Button::tapped, this, [] { AppModel::getInstance().setScreen(AppScreenName::MARKETING, true); });
+}
+
+void IntroScreenView::dispose()
+{
+    disconnect(_yesTap);
+    disconnect(_noTap);
+    _yes->dispose();
+    _no->dispose();
+}
+
+QString IntroScreenView::screenName() const
+{
+    return AppScreenName::INTRO;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/view/AppScreenView.h"
+
+#include <QMetaObject>
+
+class QGraphicsObject;
+class RectangleButton;
+class TextField;
+
+// The first-run question: whether the user owns the book. Owners go to the
+// onboarding tour, everyone else to the marketing pages; neither switch slides.
+class IntroScreenView : public AppScreenView
+{
+    Q_OBJECT
+public:
+    static inline const QString QUESTION = QStringLiteral("Do you have the \r Plumleaf Diva book?");
+    static inline const QString YES = QStringLiteral("Yes, I have the book!");
+    static inline const QString NO = QStringLiteral("No, not yet.");
+
+    IntroScreenView();
+
+    void init() override;
+    void dispose() override;
+    QString screenName() const override;
+
+private:
+    RectangleButton* makeButton(const QString& text, qreal topShare);
+
+    QGraphicsObject* _background;
+    TextField* _question;
+    RectangleButton* _yes;
+    RectangleButton* _no;
+    QGraphicsObject* _book;
+    QMetaObject::Connection _yesTap;
+    QMetaObject::Connection _noTap;
+};

@@ -1,0 +1,99 @@
+#include "marketing/MarketingScreenView.h"
+
+#include "app/constants/AppScreenName.h"
+#include "app/model/AppModel.h"
+#include "app/model/SessionManager.h"
+#include "app/transition/SlideTransition.h"
+#include "app/view/AppScreenModel.h"
+#include "marketing/PageStrip.h"
+#include "marketing/RetailerLinks.h"
+#include "platform/AssetLibrary.h"
+#include "platform/BrowserOpener.h"
+#include "platform/Stage.h"
+
+namespace {
+constexpr qreal BUTTON_SCALE = 0.92;
+constexpr qreal COLUMN_OFFSET = 233;
+constexpr qreal ROW_PITCH = 142;
+constexpr qreal GROUP_SHIFT_X = 5;
+constexpr qreal GROUP_TOP = 352;
+
+QStringList pageBitmaps()
+{
+    QStringList names;
+    for (int page = 1; page <= MarketingScreenView::PAGE_COUNT; ++page) {
+        names << QStringLiteral("MarketingScreen%1_bm").arg(page);
+    }
+    return names;
+}
+}
+
+MarketingScreenView::MarketingScreenView()
+    : TourScreenView(pageBitmaps(), 100)
+{
+    if (AppScreenModel* model = AppModel::getInstance().currentScreen()) {
+        model->init();
+    }
+    buildRetailerButtons();
+}
+
+void MarketingScreenView::buildRetailerButtons()
+{
+    _retailers = new Sprite(strip());
+    for (int index = 0; index < RetailerLinks::CODES.size(); ++index) {
+        QGraphicsObject* button = AssetLibrary::createClip(RetailerLinks::clipName(RetailerLinks::CODES[index]), _retailers);
+        button->setScale(BUTTON_SCALE);
+        button->setPos(index % 2 == 0 ? 0 : COLUMN_OFFSET, ROW_PITCH * (index / 2));
+        _buttons << button;
+    }
+    const qreal lastPage = PageStrip::PAGE_WIDTH * (PAGE_COUNT - 1);
+    _retailers->setPos(lastPage + (PageStrip::PAGE_WIDTH - _retailers->width()) / 2 + GROUP_SHIFT_X, GROUP_TOP);
+}
+
+void MarketingScreenView::init()
+{
+    Stage* stage = SessionManager::stage();
+    for (int index = 0; index < _buttons.size(); ++index) {
+        const QString url = RetailerLinks::url(RetailerLinks::CODES[index]);
+        _tapListeners << stage->listen(_buttons[index], PointerEvent::Tap, [url](PointerEvent&) { BrowserOpener::open(url); });
+    }
+    TourScreenView::init();
+}
+
+void MarketingScreenView::dispose()
+{
+    if (Stage* stage = SessionManager::stage()) {
+        for (int id : _tapListeners) {
+            stage->unlisten(id);
+        }
+    }
+    _tapListeners.clear();
+    TourScreenView::dispose();
+}
+
+QString MarketingScreenView::screenName() const
+{
+    return AppScreenName::MARKETING;
+}
+
+void MarketingScreenView::complete()
+{
+    const QString next = SessionManager::hasFinishedOnboarding() ? AppScreenName::HELP : AppScreenName::ONBOARDING;
+    AppModel::getInstance().setScreen(next, true, std::make_shared<SlideTransition>());
+}
+
+void MarketingScreenView::slideBegan()
+{
+    setButtonsTakeTaps(false);
+}
+
+void MarketingScreenView::released()
+{
+    setButtonsTakeTaps(true);
+}
+
+void MarketingScreenView::setButtonsTakeTaps(bool take)
+{
+    Stage::setMouseEnabled(_retailers, take);
+    Stage::setMouseChildren(_retailers, take);
+}

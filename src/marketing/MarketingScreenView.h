@@ -1,0 +1,37 @@
+#pragma once
+
+#include "marketing/TourScreenView.h"
+
+#include <QList>
+
+class QGraphicsObject;
+class Sprite;
+
+// Four pages about the book; the last one lists the book's retailers, each
+// button opening the retailer's page in the system browser. Swiping past the
+// last page leads to the onboarding tour, or back to Help once onboarding is complete.
+class MarketingScreenView : public TourScreenView
+{
+    Q_OBJECT
+public:
+    static constexpr int PAGE_COUNT = 4;
+
+    MarketingScreenView();
+
+    void init() override;
+    void dispose() override;
+    QString screenName() const override;
+
+protected:
+    void complete() override;
+    void slideBegan() override;
+    void released() override;
+
+private:
+    void buildRetailerButtons();
+    void setButtonsTakeTaps(bool take);
+
+    Sprite* _retailers = nullptr;
+    QList<QGraphicsObject*> _buttons;
+    QList<int> _tapListeners;
+};

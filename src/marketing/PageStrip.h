@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <QStringList>
+
+// Page pictures laid side by side, page i starting at i page widths.
+class PageStrip : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal PAGE_WIDTH = 640;
+
+    // One smoothed library bitmap per page, in the given order.
+    explicit PageStrip(const QStringList& bitmapNames, QGraphicsItem* parent = nullptr);
+
+    int pageCount() const { return _pageCount; }
+    // The strip's x that shows the page.
+    static qreal pageX(int page) { return -PAGE_WIDTH * page; }
+
+private:
+    int _pageCount;
+};

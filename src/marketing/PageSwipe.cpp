@@ -1,0 +1,171 @@
+#include "marketing/PageSwipe.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/model/SessionManager.h"
+#include "marketing/PageBullets.h"
+#include "marketing/PageStrip.h"
+#include "platform/Device.h"
+#include "platform/PointerEvent.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
+#include "utils/DragVerticalUtils.h"
+
+#include <QtMath>
+
+PageSwipe::PageSwipe(Sprite* content, PageStrip* strip, PageBullets* bullets, qreal followAllowance, QObject* parent)
+    : QObject(parent)
+    , _content(content)
+    , _strip(strip)
+    , _bullets(bullets)
+    , _followAllowance(followAllowance)
+{
+}
+
+PageSwipe::~PageSwipe()
+{
+    stop();
+}
+
+void PageSwipe::start()
+{
+    if (_started) {
+        return;
+    }
+    _started = true;
+    listenForPress();
+}
+
+void PageSwipe::stop()
+{
+    _started = false;
+    Stage* stage = SessionManager::stage();
+    if (stage && _pressListener) {
+        stage->unlisten(_pressListener);
+    }
+    _pressListener = 0;
+    stopFollowing();
+    _sliding = false;
+    endVerticalScroll();
+}
+
+void PageSwipe::listenForPress()
+{
+    Stage* stage = SessionManager::stage();
+    if (!stage || !_started || _pressListener) {
+        return;
+    }
+    _pressListener = stage->listen(nullptr, PointerEvent::Press, [this](PointerEvent& event) { onPress(event); });
+}
+
+void PageSwipe::stopFollowing()
+{
+    Stage* stage = SessionManager::stage();
+    if (stage) {
+        stage->unlisten(_moveListener);
+        stage->unlisten(_releaseListener);
+    }
+    _moveListener = 0;
+    _releaseListener = 0;
+}
+
+void PageSwipe::onPress(PointerEvent& event)
+{
+    Stage* stage = SessionManager::stage();
+    _pressPos = event.scenePos();
+    // Until the release this gesture is the only one followed.
+    stage->unlisten(_pressListener);
+    _pressListener = 0;
+    _moveListener = stage->listen(nullptr, PointerEvent::Move, [this](PointerEvent& move) { onMove(move); });
+    _releaseListener =
+        stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent& release) { onRelease(release); });
+}
+
+void PageSwipe::onMove(PointerEvent& event)
+{
+    const QPointF travel = event.scenePos() - _pressPos;
+    const qreal visible = visibleHeight();
+    const qreal content = contentHeight();
+    if (visible >= content - _followAllowance) {
+        follow(event.scenePos());
+    } else if (qAbs(travel.y()) >= START_DISTANCE && !_sliding && visible < content - SCROLL_ALLOWANCE) {
+        beginVerticalScroll(event);
+    } else if (_sliding || qAbs(travel.x()) >= START_DISTANCE) {
+        if (!_sliding) {
+            _sliding = true;
+            emit slideBegan();
+        }
+        follow(event.scenePos());
+    }
+}
+
+void PageSwipe::onRelease(PointerEvent& event)
+{
+    stopFollowing();
+    const qreal dx = event.scenePos().x() - _pressPos.x();
+    if (dx < -TURN_DISTANCE) {
+        ++_currentPage;
+    } else if (dx > TURN_DISTANCE && _currentPage > 0) {
+        --_currentPage;
+    }
+    const bool complete = _currentPage >= _strip->pageCount();
+    _bullets->draw(_currentPage);
+    _sliding = false;
+    emit released();
+    if (complete) {
+        // The screen is leaving; no further gesture is followed.
+        _started = false;
+        emit completed();
+        return;
+    }
+    Tween::killTweensOf(_strip);
+    Tween::to(_strip, "x", PageStrip::pageX(_currentPage), SNAP_SECONDS);
+    listenForPress();
+}
+
+void PageSwipe::follow(const QPointF& scenePos)
+{
+    Tween::killTweensOf(_strip);
+    _strip->setX(PageStrip::pageX(_currentPage) - (_pressPos.x() - scenePos.x()));
+}
+
+void PageSwipe::beginVerticalScroll(PointerEvent& event)
+{
+    stopFollowing();
+    qreal height = AppConfig::BOUNDS_RECT.height();
+    if (Device::instance().osName().contains(QLatin1String("iPhone OS 7"))) {
+        height += 40;
+    }
+    _scroller = new DragVerticalUtils(this);
+    connect(_scroller, &DragVerticalUtils::dragEvent, this, [this](const DragEvent& drag) {
+        if (drag.type() == DragEvent::END) {
+            endVerticalScroll();
+            listenForPress();
+        }
+    });
+    _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, height), nullptr, false, false, false);
+    _scroller->trigger(event);
+}
+
+void PageSwipe::endVerticalScroll()
+{
+    if (!_scroller) {
+        return;
+    }
+    DragVerticalUtils* scroller = _scroller;
+    _scroller = nullptr;
+    scroller->disconnect(this);
+    scroller->disable();
+    scroller->dispose();
+    // It may be sending the notification that ends it.
+    scroller->deleteLater();
+}
+
+qreal PageSwipe::visibleHeight() const
+{
+    return AppConfig::BOUNDS_RECT.height();
+}
+
+qreal PageSwipe::contentHeight() const
+{
+    return _content->height();
+}

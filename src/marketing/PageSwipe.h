@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+
+class DragVerticalUtils;
+class PageBullets;
+class PageStrip;
+class PointerEvent;
+class Sprite;
+
+// Turns the pages of a strip with horizontal swipes anywhere on the display.
+// Touch positions and the 10- and 60-pixel thresholds are in device pixels; the
+// finger's travel moves the strip unconverted. When the content is more than
+// 100 units taller than the visible area, a mostly vertical gesture is handed
+// to a vertical scroller instead.
+class PageSwipe : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qreal START_DISTANCE = 10;
+    static constexpr qreal TURN_DISTANCE = 60;
+    static constexpr qreal SCROLL_ALLOWANCE = 100;
+    static constexpr double SNAP_SECONDS = 0.2;
+
+    // content holds the strip and the bullets and is what scrolls vertically. The strip
+    // follows the finger at once while the visible height is at least the content height
+    // less followAllowance; otherwise only after 10 pixels of horizontal travel.
+    PageSwipe(Sprite* content, PageStrip* strip, PageBullets* bullets, qreal followAllowance,
+              QObject* parent = nullptr);
+    ~PageSwipe() override;
+
+    // Starts listening for presses on the display (the screen is on it).
+    void start();
+    // Stops listening for presses, follows no gesture and drops any vertical scroll.
+    void stop();
+
+    int currentPage() const { return _currentPage; }
+    // Whether a horizontal slide of the current gesture has begun.
+    bool isSliding() const { return _sliding; }
+    // Whether a vertical scroll has taken over the current gesture.
+    bool isScrolling() const { return _scroller != nullptr; }
+
+signals:
+    // A horizontal slide has begun (taps on the pages' buttons should stop).
+    void slideBegan();
+    // A gesture was released; the page and the bullets are up to date.
+    void released();
+    // The strip was swiped past its last page.
+    void completed();
+
+private:
+    void listenForPress();
+    void stopFollowing();
+    void onPress(PointerEvent& event);
+    void onMove(PointerEvent& event);
+    void onRelease(PointerEvent& event);
+    void follow(const QPointF& scenePos);
+    void beginVerticalScroll(PointerEvent& event);
+    void endVerticalScroll();
+    qreal visibleHeight() const;
+    qreal contentHeight() const;
+
+    QPointer<Sprite> _content;
+    QPointer<PageStrip> _strip;
+    QPointer<PageBullets> _bullets;
+    qreal _followAllowance;
+    int _currentPage = 0;
+    bool _sliding = false;
+    bool _started = false;
+    QPointF _pressPos;
+    int _pressListener = 0;
+    int _moveListener = 0;
+    int _releaseListener = 0;
+    DragVerticalUtils* _scroller = nullptr;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/view/AppScreenView.h"
+
+#include <QStringList>
+
+class PageBullets;
+class PageStrip;
+class PageSwipe;
+
+// A screen of swipeable pictures with page bullets: the marketing pages and the
+// onboarding tour. Swiping is followed while the screen is on the display,
+// from init until dispose. Once onboarding is complete both tours are opened
+// from Help, and the device Back key (listened to while resumed) returns there;
+// on the first run the key is left to the platform.
+class TourScreenView : public AppScreenView
+{
+    Q_OBJECT
+public:
+    ~TourScreenView() override;
+
+    void init() override;
+    void pause() override;
+    void resume() override;
+    void dispose() override;
+
+protected:
+    // The pictures of the pages, in order; followAllowance as for PageSwipe.
+    TourScreenView(const QStringList& pageBitmaps, qreal followAllowance);
+
+    // The strip was swiped past its last page.
+    virtual void complete() = 0;
+    // A horizontal slide began / the gesture was released.
+    virtual void slideBegan() {}
+    virtual void released() {}
+
+    PageStrip* strip() const { return _strip; }
+
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    void listenForBackKey();
+    void stopBackKey();
+
+    Sprite* _content;
+    PageStrip* _strip;
+    PageBullets* _bullets;
+    PageSwipe* _swipe;
+    bool _live = false;
+    int _keyListener = 0;
+};

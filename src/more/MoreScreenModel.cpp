@@ -1,0 +1,34 @@
+#include "more/MoreScreenModel.h"
+
+#include "app/constants/AppScreenName.h"
+#include "app/model/RemoteManager.h"
+#include "utils/SortPositionOrder.h"
+
+#include <QJsonArray>
+
+MoreScreenModel::MoreScreenModel()
+    : _remote(RemoteManager::getInstance())
+{
+}
+
+QString MoreScreenModel::screenName() const
+{
+    return AppScreenName::MORE;
+}
+
+std::vector<MoreLink> MoreScreenModel::getLinks() const
+{
+    const QJsonArray records = _remote.moreData().toArray();
+    std::vector<MoreLink> all;
+    QList<int> positions;
+    all.reserve(records.size());
+    for (const QJsonValue& record : records) {
+        all.emplace_back(record);
+        positions.append(all.back().sort());
+    }
+    std::vector<MoreLink> links;
+    for (int index : SortPositionOrder::indicesInOrder(positions)) {
+        links.push_back(all[index]);
+    }
+    return links;
+}

@@ -1,0 +1,129 @@
+#include "more/MoreScreenView.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/constants/AppScreenName.h"
+#include "app/model/AppModel.h"
+#include "app/transition/SlideTransition.h"
+#include "event/NavigationEvent.h"
+#include "more/MoreScreenModel.h"
+#include "more/MoreTitleView.h"
+#include "platform/AssetLibrary.h"
+#include "platform/BrowserOpener.h"
+#include "platform/Stage.h"
+#include "ui/SupportTextButton.h"
+#include "utils/DragVerticalUtils.h"
+
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QPen>
+
+namespace {
+// The scroll window stops this much short of the visible height.
+constexpr qreal SCROLL_WINDOW_SHORTFALL = 20;
+}
+
+MoreScreenView::MoreScreenView()
+    : _model(new MoreScreenModel)
+{
+    _model->setParent(this);
+    auto* fill = new QGraphicsRectItem(AppConfig::APP_RECT, this);
+    fill->setPen(Qt::NoPen);
+    fill->setBrush(Qt::white);
+
+    // The splash, the gradient and the links scroll as one block.
+    _content = new Sprite(this);
+
+    AssetLibrary::createClip(QStringLiteral("MoreSplashImage_spr"), _content);
+    AssetLibrary::createClip(QStringLiteral("LightBackgroundGradient_spr"), _content)->setY(LINKS_TOP);
+    for (const MoreLink& link : _model->getLinks()) {
+        auto* button = new SupportTextButton(_content);
+        button->populate(link.text(), SupportTextButton::DEPART);
+        button->setLink(link.url());
+        button->setY(LINKS_TOP + SupportTextButton::HEIGHT * _links.size());
+        _links << button;
+    }
+
+    _title = new MoreTitleView(this);
+    _title->setScreen(this);
+}
+
+void MoreScreenView::init()
+{
+    _title->init();
+    for (SupportTextButton* link : _links) {
+        _taps << connect(link, &SupportTextButton::tapped, this, [link] {
+            if (link->linkButton()) {
+                BrowserOpener::open(link->url());
+            }
+        });
+    }
+    const qreal listBottom = LINKS_TOP + SupportTextButton::HEIGHT * (_links.size() + 1);
+    const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
+    if (listBottom - visibleHeight >= 1) {
+        _scroller = new DragVerticalUtils(this);
+        connect(_scroller, &DragVerticalUtils::dragEvent, this, [this](const DragEvent& event) { onDrag(event.type()); });
+        _scroller->enable(_content, QRectF(0, _content->y(), AppConfig::APP_WIDTH, visibleHeight - SCROLL_WINDOW_SHORTFALL));
+    }
+}
+
+void MoreScreenView::pause()
+{
+    _title->pause();
+}
+
+void MoreScreenView::resume()
+{
+    _title->resume();
+}
+
+void MoreScreenView::dispose()
+{
+    _title->dispose();
+    for (const QMetaObject::Connection& tap : _taps) {
+        disconnect(tap);
+    }
+    _taps.clear();
+    for (SupportTextButton* link : _links) {
+        link->dispose();
+    }
+    if (_scroller) {
+        _scroller->disconnect(this);
+        _scroller->disable();
+        _scroller->dispose();
+        _scroller->deleteLater();
+        _scroller = nullptr;
+    }
+}
+
+void MoreScreenView::passEvent(const QString& event)
+{
+    if (event == NavigationEvent::BACK) {
+        AppModel& appModel = AppModel::getInstance();
+        appModel.setScreen(appModel.getPreviousScreenName(), true, std::make_shared<SlideTransition>(QStringLiteral("right")));
+    }
+}
+
+QString MoreScreenView::screenName() const
+{
+    return AppScreenName::MORE;
+}
+
+void MoreScreenView::onDrag(const QString& type)
+{
+    if (type == DragEvent::INIT) {
+        setLinksTakeTaps(false);
+        for (SupportTextButton* link : _links) {
+            link->unselect();
+        }
+    } else if (type == DragEvent::END) {
+        setLinksTakeTaps(true);
+    }
+}
+
+void MoreScreenView::setLinksTakeTaps(bool take)
+{
+    for (SupportTextButton* link : _links) {
+        Stage::setMouseEnabled(link, take);
+        Stage::setMouseChildren(link, take);
+    }
+}
