@@ -1,6 +1,11 @@
 #include "app/factory/model/AppModelFactory.h"
 
 #include "app/constants/AppScreenName.h"
+#include "help/HelpScreenModel.h"
+#include "intro/IntroScreenModel.h"
+#include "marketing/MarketingScreenModel.h"
+#include "more/MoreScreenModel.h"
+#include "onboarding/OnboardingScreenModel.h"
 #include "title/TitleScreenModel.h"
 
 #include <functional>
@@ -24,6 +29,11 @@ std::unique_ptr<AppScreenModel> AppModelFactory::createScreen(const QString& nam
 {
     static const std::map<QString, std::function<std::unique_ptr<AppScreenModel>()>> makers = {
         {AppScreenName::TITLE, [] { return std::make_unique<TitleScreenModel>(); }},
+        {AppScreenName::INTRO, [] { return std::make_unique<IntroScreenModel>(); }},
+        {AppScreenName::MARKETING, [] { return std::make_unique<MarketingScreenModel>(); }},
+        {AppScreenName::ONBOARDING, [] { return std::make_unique<OnboardingScreenModel>(); }},
+        {AppScreenName::HELP, [] { return std::make_unique<HelpScreenModel>(); }},
+        {AppScreenName::MORE, [] { return std::make_unique<MoreScreenModel>(); }},
     };
     if (testMaker()) {
         if (std::unique_ptr<AppScreenModel> screen = testMaker()(name)) {

@@ -1,6 +1,11 @@
 #include "app/factory/view/AppViewFactory.h"
 
 #include "app/constants/AppScreenName.h"
+#include "help/HelpScreenView.h"
+#include "intro/IntroScreenView.h"
+#include "marketing/MarketingScreenView.h"
+#include "more/MoreScreenView.h"
+#include "onboarding/OnboardingScreenView.h"
 #include "title/TitleScreenView.h"
 
 #include <functional>
@@ -24,6 +29,11 @@ AppScreenView* AppViewFactory::createScreen(const QString& name)
 {
     static const std::map<QString, std::function<AppScreenView*()>> makers = {
         {AppScreenName::TITLE, [] { return new TitleScreenView(); }},
+        {AppScreenName::INTRO, [] { return new IntroScreenView(); }},
+        {AppScreenName::MARKETING, [] { return new MarketingScreenView(); }},
+        {AppScreenName::ONBOARDING, [] { return new OnboardingScreenView(); }},
+        {AppScreenName::HELP, [] { return new HelpScreenView(); }},
+        {AppScreenName::MORE, [] { return new MoreScreenView(); }},
     };
     if (testMaker()) {
         if (AppScreenView* screen = testMaker()(name)) {
