@@ -12,7 +12,6 @@ public:
     static inline const QColor PURPLE{0x6B, 0x3E, 0x99};
     static inline const QColor PURPLE_DARK{0x46, 0x20, 0x6C};
     static inline const QColor PURPLE_GLOW{0x36, 0x0E, 0x60};
-    static inline const QColor PURPLE_LIGHT{0xB8, 0x9A, 0xD6};
     static inline const QColor LAVENDER{0xEF, 0xE7, 0xF7};
 
     // The greens of the burst backgrounds and the small home buttons.
@@ -39,12 +38,18 @@ public:
     static inline const QColor INK{0x3A, 0x2B, 0x47};
     static inline const QColor INK_SOFT{0x6E, 0x62, 0x78};
     static inline const QColor ICON_GREY{0xA4, 0xA4, 0xAA};
-    static inline const QColor LINE_GREY{0xC8, 0xC7, 0xCC};
+
+    // The colour at the given opacity (0 to 255), for shadows and glows.
+    static QColor translucent(const QColor& colour, int alpha)
+    {
+        QColor result = colour;
+        result.setAlpha(alpha);
+        return result;
+    }
 
     // The embedded lettering families.
     static inline const QString DISPLAY_FONT{QStringLiteral("BurbankSmall")};
     static inline const QString DISPLAY_BLACK_FONT{QStringLiteral("BurbankSmallBlack")};
     static inline const QString TEXT_FONT{QStringLiteral("HelveticaNeue")};
     static inline const QString TEXT_BOLD_FONT{QStringLiteral("HelveticaNeueBold")};
-    static inline const QString TEXT_MEDIUM_FONT{QStringLiteral("HelveticaNeueMedium")};
 };

@@ -113,10 +113,10 @@ void cover(QPainter& painter)
     Lettering::display(painter, QRectF(textLeft, ribbonY, COVER.right() - textLeft, 50), Qt::AlignCenter,
                        QStringLiteral("DIET"), ribbonFont, ribbonText);
 
-    painter.save();
-    painter.setClipPath(board);
-    ShapeEffects::gloss(painter, COVER.adjusted(SPINE, 0, 0, 0), 10, 0.16);
-    painter.restore();
+    // The hinge where the spine meets the board catches the light.
+    painter.setPen(QPen(QColor(255, 255, 255, 70), 2));
+    painter.drawLine(QPointF(COVER.left() + SPINE + 1, COVER.top() + 6), QPointF(COVER.left() + SPINE + 1, COVER.bottom() - 6));
+    painter.setPen(Qt::NoPen);
 }
 
 }

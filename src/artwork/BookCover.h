@@ -9,9 +9,6 @@ class QPainter;
 class BookCover
 {
 public:
-    // Width to height of the whole drawing (cover, pages and shadow).
-    static constexpr qreal ASPECT = 420.0 / 548.0;
-
     // Paints the book as large as fits box, centred in it.
     static void paint(QPainter& painter, const QRectF& box);
 };

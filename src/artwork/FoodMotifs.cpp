@@ -47,7 +47,9 @@ void FoodMotifs::leaf(QPainter& painter, const QPointF& base, qreal length, qrea
     gradient.setColorAt(1, colour.darker(125));
     painter.setPen(Qt::NoPen);
     painter.fillPath(shape, gradient);
-    painter.setPen(QPen(colour.lighter(150), std::max<qreal>(1.0, length * 0.045), Qt::SolidLine, Qt::RoundCap));
+    QColor ribColour = colour.lighter(140);
+    ribColour.setAlphaF(0.8);
+    painter.setPen(QPen(ribColour, std::max<qreal>(1.0, length * 0.028), Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     QPainterPath rib;
     rib.moveTo(length * 0.06, 0);

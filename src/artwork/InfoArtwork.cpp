@@ -32,7 +32,7 @@ void splashFrame(QPainter& painter, const QString& caption)
     style.fill = ArtPalette::PURPLE;
     style.outline = Qt::white;
     style.outlineWidth = 5;
-    style.shadow = QColor(0x36, 0x0E, 0x60, 80);
+    style.shadow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 80);
     style.shadowOffset = QPointF(0, 4);
     Lettering::display(painter, QRectF(0, 410, 640, 50), Qt::AlignCenter, caption,
                        Lettering::font(ArtPalette::DISPLAY_BLACK_FONT, 44), style);

@@ -23,12 +23,13 @@ void paintBackground(QPainter& painter)
     Sunburst::paint(painter, area, QPointF(320, 555), Sunburst::sunny());
 
     // Sprigs in the lower corners frame the two answer buttons.
-    FoodMotifs::leaf(painter, QPointF(-10, 1130), 120, -40, ArtPalette::LEAF);
-    FoodMotifs::leaf(painter, QPointF(-10, 1130), 100, -80, ArtPalette::LEAF_DARK.lighter(125));
-    FoodMotifs::plum(painter, QPointF(62, 1120), 34, false);
-    FoodMotifs::leaf(painter, QPointF(650, 1130), 120, -140, ArtPalette::LEAF);
-    FoodMotifs::leaf(painter, QPointF(650, 1130), 100, -100, ArtPalette::LEAF_DARK.lighter(125));
-    FoodMotifs::citrusSlice(painter, QPointF(582, 1122), 34, ArtPalette::ORANGE);
+    const qreal bottom = BACKGROUND_SIZE.height();
+    FoodMotifs::leaf(painter, QPointF(-6, bottom - 10), 150, -62, ArtPalette::LEAF_DARK.lighter(120));
+    FoodMotifs::leaf(painter, QPointF(-6, bottom - 10), 130, -28, ArtPalette::LEAF);
+    FoodMotifs::plum(painter, QPointF(78, bottom - 60), 38, false);
+    FoodMotifs::leaf(painter, QPointF(646, bottom - 10), 150, -118, ArtPalette::LEAF_DARK.lighter(120));
+    FoodMotifs::leaf(painter, QPointF(646, bottom - 10), 130, -152, ArtPalette::LEAF);
+    FoodMotifs::citrusSlice(painter, QPointF(566, bottom - 58), 36, ArtPalette::ORANGE);
 }
 
 }

@@ -11,36 +11,7 @@ namespace {
 // soft edge without an image blur (clips repaint every frame).
 constexpr int GLOW_STEPS = 5;
 
-}
-
-QFont Lettering::font(const QString& family, int pixelSize)
-{
-    QFont result(family);
-    result.setPixelSize(pixelSize);
-    result.setHintingPreference(QFont::PreferNoHinting);
-    return result;
-}
-
-QFont Lettering::fitted(const QFont& font, const QString& text, qreal width)
-{
-    QFont result = font;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    while (result.pixelSize() > 8) {
-        const QFontMetricsF metrics(result);
-        qreal widest = 0;
-        for (const QString& line : lines) {
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        }
-        if (widest <= width) {
-            break;
-        }
-        result.setPixelSize(result.pixelSize() - 1);
-    }
-    return result;
-}
-
-QPainterPath Lettering::linesPath(const QRectF& box, Qt::Alignment align, const QString& text, const QFont& font,
-                                  qreal lineGap)
+QPainterPath linesPath(const QRectF& box, Qt::Alignment align, const QString& text, const QFont& font, qreal lineGap)
 {
     const QFontMetricsF metrics(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -71,17 +42,47 @@ QPainterPath Lettering::linesPath(const QRectF& box, Qt::Alignment align, const 
     return path;
 }
 
+}
+
+QFont Lettering::font(const QString& family, int pixelSize)
+{
+    QFont result(family);
+    result.setPixelSize(pixelSize);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+QFont Lettering::fitted(const QFont& font, const QString& text, qreal width)
+{
+    QFont result = font;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    while (result.pixelSize() > 8) {
+        const QFontMetricsF metrics(result);
+        qreal widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (widest <= width) {
+            break;
+        }
+        result.setPixelSize(result.pixelSize() - 1);
+    }
+    return result;
+}
+
 void Lettering::display(QPainter& painter, const QRectF& box, Qt::Alignment align, const QString& text,
                         const QFont& font, const Style& style)
 {
     const QPainterPath path = linesPath(box, align, text, font, style.lineGap);
     painter.save();
     painter.setBrush(Qt::NoBrush);
-
-    auto strokeAndFill = [&](const QPainterPath& shape, const QColor& fill) {
+    const auto roundPen = [](const QColor& colour, qreal width) {
+        return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
+    // Outline strokes are centred on the glyph edge, so they are twice as wide.
+    const auto paintShape = [&](const QPainterPath& shape, const QColor& fill, const QColor& outline) {
         if (style.outlineWidth > 0) {
-            painter.setPen(QPen(style.outline.alpha() ? style.outline : fill, style.outlineWidth * 2, Qt::SolidLine,
-                                Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(roundPen(outline, style.outlineWidth * 2));
             painter.drawPath(shape);
         }
         painter.fillPath(shape, fill);
@@ -91,21 +92,14 @@ void Lettering::display(QPainter& painter, const QRectF& box, Qt::Alignment alig
         QColor step = style.glow;
         step.setAlphaF(style.glow.alphaF() / GLOW_STEPS);
         for (int i = GLOW_STEPS; i >= 1; --i) {
-            const qreal width = style.outlineWidth * 2 + style.glowWidth * 2 * i / GLOW_STEPS;
-            painter.setPen(QPen(step, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(roundPen(step, style.outlineWidth * 2 + style.glowWidth * 2 * i / GLOW_STEPS));
             painter.drawPath(path);
         }
     }
     if (style.shadow.alpha()) {
-        QColor shadow = style.shadow;
-        const QPainterPath moved = path.translated(style.shadowOffset);
-        if (style.outlineWidth > 0) {
-            painter.setPen(QPen(shadow, style.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(moved);
-        }
-        painter.fillPath(moved, shadow);
+        paintShape(path.translated(style.shadowOffset), style.shadow, style.shadow);
     }
-    strokeAndFill(path, style.fill);
+    paintShape(path, style.fill, style.outline.alpha() ? style.outline : style.fill);
     painter.restore();
 }
 
@@ -117,10 +111,4 @@ void Lettering::paragraph(QPainter& painter, const QRectF& box, Qt::Alignment al
     painter.setPen(colour);
     painter.drawText(box, static_cast<int>(align) | Qt::TextWordWrap, text);
     painter.restore();
-}
-
-qreal Lettering::paragraphHeight(const QString& text, const QFont& font, qreal width)
-{
-    const QFontMetricsF metrics(font);
-    return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
 }

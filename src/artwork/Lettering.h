@@ -7,7 +7,6 @@
 #include <QString>
 
 class QPainter;
-class QPainterPath;
 
 // Text painted as artwork: display lettering with outline, glow and drop
 // shadow, and plain wrapped body copy, in the embedded families.
@@ -36,10 +35,4 @@ public:
     // Body copy wrapped within box.
     static void paragraph(QPainter& painter, const QRectF& box, Qt::Alignment align, const QString& text,
                           const QFont& font, const QColor& colour);
-    // The height that paragraph() needs for text wrapped at width.
-    static qreal paragraphHeight(const QString& text, const QFont& font, qreal width);
-
-protected:
-    static QPainterPath linesPath(const QRectF& box, Qt::Alignment align, const QString& text, const QFont& font,
-                                  qreal lineGap);
 };

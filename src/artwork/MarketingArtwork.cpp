@@ -45,7 +45,7 @@ void paintRetailer(QPainter& painter, const QString& name)
     const QRectF plate = QRectF(QPointF(0, 0), RETAILER_SIZE).adjusted(4, 3, -4, -9);
     QPainterPath shape;
     shape.addRoundedRect(plate, 22, 22);
-    ShapeEffects::softShadow(painter, shape, QPointF(0, 4), QColor(0x36, 0x0E, 0x60, 80), 4);
+    ShapeEffects::softShadow(painter, shape, QPointF(0, 4), ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 80), 4);
     ShapeEffects::fillVertical(painter, shape, Qt::white, ArtPalette::LAVENDER);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ArtPalette::PURPLE, 4));
@@ -75,8 +75,7 @@ void paintMeetTheBook(QPainter& painter)
     FoodMotifs::citrusSlice(painter, QPointF(110, 390), 38, ArtPalette::LEMON);
     BookCover::paint(painter, QRectF(160, 270, 320, 418));
     TourPage::paintText(painter, QRectF(50, 716, 540, 150),
-                        QStringLiteral("A fresh, friendly diet plan built on real, delicious food: "
-                                       "no fads, no going hungry."),
+                        QStringLiteral("A fresh, friendly diet plan built on real food. No fads, no going hungry."),
                         32);
     TourPage::paintCheckItem(painter, 96, 910, 460, QStringLiteral("Simple rules you can live with"));
     TourPage::paintCheckItem(painter, 96, 990, 460, QStringLiteral("Meals the whole family enjoys"));
@@ -124,8 +123,8 @@ void calendarIcon(QPainter& painter, const QPointF& centre, qreal size)
 void paintPlanShopEnjoy(QPainter& painter)
 {
     TourPage::paintBackground(painter, QStringLiteral("Plan. Shop. Enjoy."));
-    TourPage::paintText(painter, QRectF(50, 256, 540, 110),
-                        QStringLiteral("This app puts the whole plan in your pocket."), 32);
+    TourPage::paintText(painter, QRectF(40, 256, 560, 110),
+                        QStringLiteral("The whole plan, right in your pocket."), 34);
     struct Feature
     {
         QString title;
@@ -163,13 +162,16 @@ void paintPlanShopEnjoy(QPainter& painter)
 void paintWhereToBuy(QPainter& painter)
 {
     TourPage::paintBackground(painter, QStringLiteral("Get Your Copy"));
-    TourPage::paintText(painter, QRectF(60, 246, 520, 96),
-                        QStringLiteral("The Plumleaf Diva is waiting for you at these booksellers:"), 30);
+    TourPage::paintText(painter, QRectF(40, 256, 560, 72), QStringLiteral("Find the book at these booksellers:"), 30);
+    // A pale shelf behind the buttons; the seventh button leaves the last
+    // right-hand place free for the book itself.
     QPainterPath shelf;
-    shelf.addRoundedRect(QRectF(70, RETAILERS_TOP - 22, 500, RETAILERS_BOTTOM - RETAILERS_TOP + 44), 30, 30);
+    shelf.addRoundedRect(QRectF(75, RETAILERS_TOP - 22, 500, RETAILERS_BOTTOM - RETAILERS_TOP + 44), 30, 30);
     painter.fillPath(shelf, ArtPalette::GREEN_PALE);
-    FoodMotifs::plum(painter, QPointF(470, RETAILERS_TOP + 426 + 50), 40);
-    FoodMotifs::leaf(painter, QPointF(400, RETAILERS_TOP + 426 + 80), 60, -160, ArtPalette::LEAF);
+    const QPointF freePlace(441, RETAILERS_TOP + 426 + 55);
+    FoodMotifs::leaf(painter, freePlace + QPointF(30, 40), 58, -20, ArtPalette::LEAF);
+    BookCover::paint(painter, QRectF(freePlace.x() - 60, freePlace.y() - 60, 92, 120));
+    FoodMotifs::plum(painter, freePlace + QPointF(52, 26), 30);
     TourPage::paintText(painter, QRectF(60, RETAILERS_BOTTOM + 40, 520, 100),
                         QStringLiteral("In print and as an e-book."), 30);
     TourPage::paintHint(painter, HINT_Y, QStringLiteral("Swipe left to continue"));

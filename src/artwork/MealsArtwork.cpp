@@ -20,7 +20,7 @@ const QSizeF MODAL_STAR_SIZE(34, 33);
 // Over the thumbnail's lower right corner, its own corner at (200, 200) of the row.
 const QSizeF ROW_BADGE_SIZE(54, 54);
 // The detail screen's toggle; its hit area is 64 × 64 around its centre.
-const QSizeF DETAIL_BADGE_SIZE(72, 72);
+const QSizeF DETAIL_BADGE_SIZE(64, 64);
 // On the option panel's top right corner, centred on it.
 const QSizeF CLOSE_BUTTON_SIZE(58, 58);
 
@@ -66,7 +66,7 @@ void paintRowArrow(QPainter& painter)
 void paintMenuStarOn(QPainter& painter)
 {
     const QPainterPath shape = star(QPointF(24, 25), 21, 9.5);
-    ShapeEffects::softShadow(painter, shape, QPointF(0, 2), QColor(0x36, 0x0E, 0x60, 70), 3);
+    ShapeEffects::softShadow(painter, shape, QPointF(0, 2), ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 70), 3);
     strokeStar(painter, shape, ArtPalette::PURPLE, ArtPalette::PURPLE_DARK, 2.5);
 }
 

@@ -82,11 +82,11 @@ void shoppingCalendarScreen(QPainter& painter)
     Lettering::paragraph(painter, QRectF(40, 130, 560, 110), Qt::AlignCenter,
                          QStringLiteral("Choose the dates\nyou want to shop for."),
                          Lettering::font(ArtPalette::TEXT_BOLD_FONT, 30), ArtPalette::INK);
-    ScreenSketch::monthGrid(painter, QRectF(30, 250, 580, 620), QStringLiteral("May"), 4, 31, {11, 12, 13, 14, 15});
-    ScreenSketch::pillButton(painter, QRectF(32, 920, 575, 84), QStringLiteral("View Shopping List"),
+    ScreenSketch::monthGrid(painter, QRectF(30, 250, 580, 560), QStringLiteral("May"), 4, 31, {11, 12, 13, 14, 15});
+    ScreenSketch::pillButton(painter, QRectF(32, 860, 575, 84), QStringLiteral("View Shopping List"),
                              ArtPalette::PURPLE, 50);
     ScreenSketch::titleBar(painter, QStringLiteral("Shopping List"));
-    PhoneSketch::touch(painter, QPointF(486, 593));
+    PhoneSketch::touch(painter, QPointF(486, 549));
 }
 
 void shoppingListScreen(QPainter& painter)
@@ -111,10 +111,10 @@ const TourStep& step(int index)
 {
     static const TourStep steps[] = {
         {QStringLiteral("Welcome Home"),
-         QStringLiteral("Everything starts here: browse the meals, plan your week and make your shopping list."),
+         QStringLiteral("Browse the meals, plan your week and make your shopping list, all from here."),
          homeScreen},
         {QStringLiteral("Meals & Snacks"),
-         QStringLiteral("Pick breakfast, lunch, dinner or snacks. The heart tab shows only your favourites."),
+         QStringLiteral("Pick a category, then tap the heart tab to see just your favourites."),
          mealsListScreen},
         {QStringLiteral("Pick a Meal"),
          QStringLiteral("Open a meal, tap the heart to keep it as a favourite and Add This Meal to plan it."),
@@ -123,7 +123,7 @@ const TourStep& step(int index)
          QStringLiteral("Swipe through the weeks, pick a day and fill its meals and up to three snacks."),
          mealCalendarScreen},
         {QStringLiteral("Plan Your Shopping"),
-         QStringLiteral("Tap the days you want to shop for, then View Shopping List adds up every ingredient."),
+         QStringLiteral("Tap the days to shop for and get one list of every ingredient they need."),
          shoppingCalendarScreen},
         {QStringLiteral("Your Shopping List"),
          QStringLiteral("Everything you need, sorted by store aisle. Check items off as you shop."),

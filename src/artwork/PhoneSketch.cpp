@@ -1,5 +1,6 @@
 #include "artwork/PhoneSketch.h"
 
+#include "artwork/ArtPalette.h"
 #include "artwork/ShapeEffects.h"
 
 #include <QLinearGradient>
@@ -17,11 +18,6 @@ constexpr qreal BOTTOM = 120;
 constexpr qreal BODY_WIDTH = CANVAS_WIDTH + 2 * SIDE;
 constexpr qreal BODY_HEIGHT = CANVAS_HEIGHT + TOP + BOTTOM;
 
-}
-
-qreal PhoneSketch::aspect()
-{
-    return BODY_WIDTH / BODY_HEIGHT;
 }
 
 void PhoneSketch::paint(QPainter& painter, const QRectF& box, const Screen& screen)
@@ -69,16 +65,16 @@ void PhoneSketch::paint(QPainter& painter, const QRectF& box, const Screen& scre
 
 void PhoneSketch::touch(QPainter& painter, const QPointF& point)
 {
+    // Ripples around the fingertip, open in the middle so the control stays readable.
     painter.save();
-    painter.setPen(Qt::NoPen);
-    for (int ring = 3; ring >= 1; --ring) {
-        painter.setBrush(QColor(255, 255, 255, 40 + 30 * (3 - ring)));
-        painter.drawEllipse(point, 26.0 + ring * 18, 26.0 + ring * 18);
-    }
-    painter.setBrush(QColor(0xF6, 0xD1, 0x4B, 220));
-    painter.drawEllipse(point, 30, 30);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 6));
-    painter.drawEllipse(point, 30, 30);
+    for (int ring = 0; ring < 3; ++ring) {
+        QColor colour = ArtPalette::LEMON;
+        colour.setAlphaF(0.9 - ring * 0.28);
+        painter.setPen(QPen(colour, 9 - ring * 2));
+        painter.drawEllipse(point, 38.0 + ring * 20, 38.0 + ring * 20);
+    }
+    painter.setPen(QPen(ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 120), 2));
+    painter.drawEllipse(point, 33, 33);
     painter.restore();
 }

@@ -14,8 +14,6 @@ class PhoneSketch
 public:
     using Screen = std::function<void(QPainter&)>;
 
-    // Width to height of the phone drawing.
-    static qreal aspect();
     // Paints the phone as large as fits box, centred, with screen inside.
     static void paint(QPainter& painter, const QRectF& box, const Screen& screen);
     // A fingertip touching the screen at point (canvas units; call inside a screen painter).

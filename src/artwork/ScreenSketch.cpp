@@ -54,7 +54,7 @@ void ScreenSketch::titleBar(QPainter& painter, const QString& title, const QStri
     painter.fillRect(bar, ArtPalette::PURPLE);
     Lettering::Style style;
     style.fill = Qt::white;
-    style.glow = QColor(0x36, 0x0E, 0x60, 190);
+    style.glow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 190);
     style.glowWidth = 6;
     Lettering::display(painter, bar, Qt::AlignCenter, title, Lettering::font(ArtPalette::DISPLAY_FONT, 45), style);
     chevron(painter, QPointF(18, 54), 20, true, Qt::white, 7);
@@ -79,7 +79,7 @@ void ScreenSketch::menuButton(QPainter& painter, const QRectF& rect, const QStri
     painter.restore();
     Lettering::Style style;
     style.fill = Qt::white;
-    style.glow = QColor(0x36, 0x0E, 0x60, 190);
+    style.glow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 190);
     style.glowWidth = 6;
     Lettering::display(painter, rect, Qt::AlignCenter, text, Lettering::font(ArtPalette::DISPLAY_FONT, 56), style);
 }

@@ -30,7 +30,7 @@ void paintBackButton(QPainter& painter)
     chevron.lineTo(21, 44);
     painter.setBrush(Qt::NoBrush);
     // A soft dark edge keeps the white chevron crisp on the purple bar.
-    painter.setPen(QPen(QColor(0x36, 0x0E, 0x60, 90), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 90), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(chevron.translated(0, 1.5));
     painter.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(chevron);

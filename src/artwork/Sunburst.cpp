@@ -22,7 +22,8 @@ Sunburst::Colours Sunburst::sunny()
 void Sunburst::paint(QPainter& painter, const QRectF& area, const QPointF& centre, const Colours& colours, int rays)
 {
     painter.save();
-    painter.setClipRect(area);
+    // Keeps a caller's clip (a shaped header, a phone screen) and adds the area to it.
+    painter.setClipRect(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.fillRect(area, colours.base);
 
     // Rays reach past the farthest corner so no edge shows.

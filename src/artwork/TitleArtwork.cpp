@@ -24,7 +24,7 @@ void tagline(QPainter& painter, qreal y)
     const QRectF band(110, y, 420, 52);
     QPainterPath ribbon;
     ribbon.addRoundedRect(band, 26, 26);
-    ShapeEffects::softShadow(painter, ribbon, QPointF(0, 4), QColor(0x36, 0x0E, 0x60, 90), 6);
+    ShapeEffects::softShadow(painter, ribbon, QPointF(0, 4), ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 90), 6);
     ShapeEffects::fillVertical(painter, ribbon, QColor(0x7E, 0x50, 0xAE), ArtPalette::PURPLE_DARK);
     ShapeEffects::gloss(painter, band, 26, 0.25);
     Lettering::Style text;
@@ -44,7 +44,8 @@ void sponsorPanel(QPainter& painter)
     panel.lineTo(0, BACKGROUND_SIZE.height());
     panel.closeSubpath();
     ShapeEffects::softShadow(painter, panel, QPointF(0, -4), QColor(0x4C, 0x69, 0x0C, 80), 10);
-    painter.fillPath(panel, Qt::white);
+    // White behind the sponsor picture, warming to pale green at the foot.
+    ShapeEffects::fillVertical(painter, panel, Qt::white, ArtPalette::GREEN_PALE);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ArtPalette::GREEN_MID, 5));
     QPainterPath edge;
@@ -57,6 +58,16 @@ void sponsorPanel(QPainter& painter)
     FoodMotifs::leaf(painter, QPointF(40, PANEL_TOP + 8), 60, -105, ArtPalette::LEAF_DARK.lighter(125));
     FoodMotifs::leaf(painter, QPointF(600, PANEL_TOP + 8), 70, -30, ArtPalette::LEAF);
     FoodMotifs::leaf(painter, QPointF(600, PANEL_TOP + 8), 60, -75, ArtPalette::LEAF_DARK.lighter(125));
+
+    // A little harvest along the bottom edge of tall screens.
+    const qreal foot = BACKGROUND_SIZE.height() - 46;
+    FoodMotifs::leaf(painter, QPointF(-6, foot + 30), 90, -25, ArtPalette::LEAF);
+    FoodMotifs::citrusSlice(painter, QPointF(92, foot), 30, ArtPalette::ORANGE);
+    FoodMotifs::tomato(painter, QPointF(168, foot + 10), 22);
+    FoodMotifs::plum(painter, QPointF(320, foot + 6), 30);
+    FoodMotifs::berries(painter, QPointF(468, foot + 10), 12);
+    FoodMotifs::citrusSlice(painter, QPointF(548, foot), 30, ArtPalette::LEMON);
+    FoodMotifs::leaf(painter, QPointF(646, foot + 30), 90, -155, ArtPalette::LEAF);
 }
 
 void paintBackground(QPainter& painter)

@@ -38,7 +38,7 @@ void TourPage::paintBackground(QPainter& painter, const QString& headline)
     painter.save();
     painter.setClipPath(header);
     // A deeper green than the screens' burst, so the white page bullets show.
-    Sunburst::paint(painter, QRectF(0, 0, 640, 250), QPointF(320, 30),
+    Sunburst::paint(painter, QRectF(0, 0, 640, 250), QPointF(320, 250),
                     {QColor(0x8F, 0xBB, 0x3C), QColor(0x82, 0xB0, 0x31), QColor(0xC9, 0xE5, 0x8A),
                      QColor(0x6F, 0x94, 0x1D)});
     painter.restore();
@@ -53,9 +53,9 @@ void TourPage::paintBackground(QPainter& painter, const QString& headline)
     title.fill = Qt::white;
     title.outline = ArtPalette::PURPLE;
     title.outlineWidth = 5;
-    title.glow = QColor(0x36, 0x0E, 0x60, 110);
+    title.glow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 110);
     title.glowWidth = 6;
-    title.shadow = QColor(0x36, 0x0E, 0x60, 140);
+    title.shadow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 140);
     title.shadowOffset = QPointF(0, 5);
     title.lineGap = -6;
     const QFont font = Lettering::fitted(Lettering::font(ArtPalette::DISPLAY_BLACK_FONT, 64), headline, 580);
@@ -96,12 +96,13 @@ void TourPage::paintHint(QPainter& painter, qreal y, const QString& text)
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ArtPalette::GREEN, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const qreal right = 320 + width / 2 + 22;
+    // Arrows point the way the finger moves.
+    const qreal left = 320 - width / 2 - 22;
     for (int i = 0; i < 2; ++i) {
-        const qreal x = right + i * 14;
+        const qreal x = left - i * 14;
         QPainterPath chevron;
         chevron.moveTo(x, y - 9);
-        chevron.lineTo(x + 8, y);
+        chevron.lineTo(x - 8, y);
         chevron.lineTo(x, y + 9);
         painter.drawPath(chevron);
     }

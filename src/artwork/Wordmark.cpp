@@ -28,7 +28,7 @@ void Wordmark::paint(QPainter& painter, const QRectF& box)
     const QPointF emblem(SHEET_WIDTH / 2, 92);
     QPainterPath disc;
     disc.addEllipse(emblem, 84, 84);
-    ShapeEffects::softShadow(painter, disc, QPointF(0, 6), QColor(0x36, 0x0E, 0x60, 90), 10);
+    ShapeEffects::softShadow(painter, disc, QPointF(0, 6), ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 90), 10);
     QRadialGradient discFill(emblem - QPointF(25, 30), 130);
     discFill.setColorAt(0, Qt::white);
     discFill.setColorAt(1, ArtPalette::GREEN_PALE);
@@ -43,9 +43,9 @@ void Wordmark::paint(QPainter& painter, const QRectF& box)
     name.fill = Qt::white;
     name.outline = ArtPalette::PURPLE;
     name.outlineWidth = 6;
-    name.glow = QColor(0x36, 0x0E, 0x60, 140);
+    name.glow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 140);
     name.glowWidth = 8;
-    name.shadow = QColor(0x36, 0x0E, 0x60, 170);
+    name.shadow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 170);
     name.shadowOffset = QPointF(0, 6);
     Lettering::display(painter, QRectF(0, 186, SHEET_WIDTH, 80), Qt::AlignHCenter | Qt::AlignVCenter,
                        QStringLiteral("Plumleaf"), Lettering::font(ArtPalette::DISPLAY_BLACK_FONT, 92), name);
@@ -54,9 +54,9 @@ void Wordmark::paint(QPainter& painter, const QRectF& box)
     diva.fill = ArtPalette::PURPLE;
     diva.outline = Qt::white;
     diva.outlineWidth = 8;
-    diva.glow = QColor(0x36, 0x0E, 0x60, 120);
+    diva.glow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 120);
     diva.glowWidth = 10;
-    diva.shadow = QColor(0x36, 0x0E, 0x60, 150);
+    diva.shadow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 150);
     diva.shadowOffset = QPointF(0, 7);
     QFont divaFont = Lettering::font(ArtPalette::DISPLAY_BLACK_FONT, 150);
     divaFont.setLetterSpacing(QFont::AbsoluteSpacing, 6);

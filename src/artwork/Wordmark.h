@@ -9,9 +9,6 @@ class QPainter;
 class Wordmark
 {
 public:
-    // Width to height of the logo.
-    static constexpr qreal ASPECT = 520.0 / 430.0;
-
     // Paints the logo as large as fits box, centred in it.
     static void paint(QPainter& painter, const QRectF& box);
 };
