@@ -1,15 +1,233 @@
 #include "title/TitleScreenView.h"
 
+#include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
+#include "app/model/AppModel.h"
+#include "app/model/SessionManager.h"
+#include "event/DragEvent.h"
 #include "platform/AssetLibrary.h"
+#include "platform/Bitmap.h"
+#include "platform/BrowserOpener.h"
+#include "platform/DebugLog.h"
+#include "platform/Device.h"
+#include "platform/HttpClient.h"
+#include "platform/OneShotTimer.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "title/TitleScreenModel.h"
+#include "utils/DragVerticalUtils.h"
+
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QImage>
+#include <QPen>
+#include <QUrl>
+
+namespace {
+constexpr qreal CAPTION_Y = 660;
+constexpr qreal PICTURE_GAP = 15;
+
+bool isWebAddress(const QString& url)
+{
+    const QString scheme = QUrl(url).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+}
 
 TitleScreenView::TitleScreenView()
 {
-    QGraphicsObject* background = AssetLibrary::createClip(QStringLiteral("BackgroundTitleScreen_spr"), this);
-    background->setY(-40);
+    _model = qobject_cast<TitleScreenModel*>(AppModel::getInstance().currentScreen());
+    if (_model) {
+        _model->init();
+    }
+    _view = new Sprite(this);
+    _background = AssetLibrary::createClip(QStringLiteral("BackgroundTitleScreen_spr"));
+    Stage::setMouseChildren(_background, false);
+    _background->setY(-40);
+
+    _caption = new TextField();
+    _caption->setFont(QStringLiteral("BurbankSmall"), 25, true);
+    _caption->setColor(Qt::black);
+    _caption->setAlign(TextField::Align::Center);
+    _caption->setMultiline(true);
+    _caption->setText(QString());
+    _caption->setX((AppConfig::BOUNDS_RECT.width() - _caption->width()) / 2);
+    _caption->setY(CAPTION_Y);
+}
+
+TitleScreenView::~TitleScreenView()
+{
+    if (_pictureRequest) {
+        HttpClient::instance().cancel(_pictureRequest);
+    }
+    // Parts not yet on the display are not deleted with the view.
+    if (!_background->parentItem()) {
+        delete _background;
+    }
+    if (!_caption->parentItem()) {
+        delete _caption;
+    }
 }
 
 QString TitleScreenView::screenName() const
 {
     return AppScreenName::TITLE;
+}
+
+void TitleScreenView::init()
+{
+    _background->setParentItem(_view);
+}
+
+void TitleScreenView::passEvent(const QString& event)
+{
+    if (event == QLatin1String("LOAD_SPONSOR") && !_movedOn) {
+        startDisplayTimer(AppConfig::DISPLAY_AD_TIME);
+        loadSponsor();
+    }
+}
+
+void TitleScreenView::pause()
+{
+    if (_displayTimer) {
+        _displayTimer->stop();
+    }
+}
+
+void TitleScreenView::resume()
+{
+    if (_displayTimer) {
+        _displayTimer->start();
+    }
+}
+
+void TitleScreenView::dispose()
+{
+    dropDisplayTimer();
+    if (_pictureRequest) {
+        HttpClient::instance().cancel(_pictureRequest);
+        _pictureRequest = 0;
+    }
+    if (_tapListener && SessionManager::stage()) {
+        SessionManager::stage()->unlisten(_tapListener);
+    }
+    _tapListener = 0;
+    if (_scroller) {
+        _scroller->disconnect(this);
+        _scroller->disable();
+        _scroller->dispose();
+        _scroller.reset();
+    }
+}
+
+void TitleScreenView::startDisplayTimer(qint64 delayMs)
+{
+    dropDisplayTimer();
+    _displayTimer = std::make_unique<OneShotTimer>(delayMs);
+    connect(_displayTimer.get(), &OneShotTimer::fired, this, &TitleScreenView::moveOn);
+    _displayTimer->start();
+}
+
+void TitleScreenView::dropDisplayTimer()
+{
+    if (_displayTimer) {
+        _displayTimer->stop();
+        _displayTimer->disconnect(this);
+        // The timer may be the one firing now.
+        _displayTimer.release()->deleteLater();
+    }
+}
+
+void TitleScreenView::loadSponsor()
+{
+    _sponsor = _model ? _model->getSponsor() : Sponsor(QJsonValue());
+    // Only web addresses are fetched: the document must not reach local files or resources.
+    if (!isWebAddress(_sponsor.imageSrcURL())) {
+        if (!_sponsor.imageSrcURL().isEmpty()) {
+            DebugLog::log(QStringLiteral("Sponsor picture skipped, not a web address: ") + _sponsor.imageSrcURL());
+        }
+        return;
+    }
+    _pictureRequest = HttpClient::instance().get(_sponsor.imageSrcURL(), MAX_PICTURE_BYTES, PICTURE_TIMEOUT_MS,
+                                                 [this](const HttpResult& result) { handlePicture(result); });
+}
+
+void TitleScreenView::handlePicture(const HttpResult& result)
+{
+    _pictureRequest = 0;
+    if (_movedOn) {
+        return;
+    }
+    const QImage image = result.ok ? QImage::fromData(result.body) : QImage();
+    if (image.isNull()) {
+        DebugLog::log(QStringLiteral("Sponsor picture failed to load: ")
+                      + (result.ok ? QStringLiteral("not a picture") : result.error));
+        return;
+    }
+    showPicture(image);
+}
+
+void TitleScreenView::showPicture(const QImage& image)
+{
+    _sponsorImage = new Bitmap(image);
+    _sponsorImage->setX((AppConfig::APP_WIDTH - _sponsorImage->boundingRect().width()) / 2);
+    _tapListener = SessionManager::stage()->listen(_sponsorImage, PointerEvent::Tap,
+                                                   [this](PointerEvent&) { openSponsor(); });
+    _sponsorImage->setY(CAPTION_Y + _caption->textHeight() + PICTURE_GAP);
+    _sponsorImage->setParentItem(_view);
+
+    _fill = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, _view->height(), _view);
+    _fill->setBrush(Qt::white);
+    _fill->setPen(Qt::NoPen);
+    _fill->setZValue(-1);
+    _caption->setParentItem(_view);
+
+    const qreal bottom = _sponsorImage->y() + _sponsorImage->boundingRect().height();
+    if (bottom > AppConfig::BOUNDS_RECT.height()) {
+        enableScrolling();
+    }
+}
+
+void TitleScreenView::enableScrolling()
+{
+    _scroller = std::make_unique<DragVerticalUtils>();
+    connect(_scroller.get(), &DragVerticalUtils::dragEvent, this, &TitleScreenView::handleDrag);
+    const bool iOS7 = Device::instance().osName().contains(QLatin1String("iPhone OS 7"));
+    const qreal height = AppConfig::BOUNDS_RECT.height() + (iOS7 ? 0 : 40);
+    _scroller->enable(_view, QRectF(0, 0, AppConfig::APP_WIDTH, height), nullptr, false, false, false);
+}
+
+void TitleScreenView::handleDrag(const DragEvent& event)
+{
+    if (event.type() == DragEvent::START) {
+        // The user is looking: no moving on while the finger is down.
+        dropDisplayTimer();
+    } else if (event.type() == DragEvent::INIT) {
+        Stage::setMouseChildren(_view, false);
+    } else if (event.type() == DragEvent::END) {
+        Stage::setMouseChildren(_view, true);
+        startDisplayTimer(AppConfig::DISPLAY_AD_TIME / 2);
+    }
+}
+
+void TitleScreenView::openSponsor()
+{
+    BrowserOpener::open(_sponsor.url());
+    moveOn();
+}
+
+void TitleScreenView::moveOn()
+{
+    dropDisplayTimer();
+    if (_movedOn) {
+        return;
+    }
+    _movedOn = true;
+    QString next = AppScreenName::HOME;
+    if (!SessionManager::hasFinishedMarketing()) {
+        next = AppScreenName::INTRO;
+    } else if (!SessionManager::hasFinishedOnboarding()) {
+        next = AppScreenName::ONBOARDING;
+    }
+    AppModel::getInstance().setScreen(next);
 }

@@ -1,12 +1,71 @@
 #pragma once
 
 #include "app/view/AppScreenView.h"
+#include "app/vo/Sponsor.h"
+#include "platform/Bitmap.h"
 
-// The title (sponsor) screen: the app's title artwork while the remote content loads.
+#include <QPointer>
+
+#include <memory>
+
+class DragEvent;
+class DragVerticalUtils;
+class OneShotTimer;
+class QGraphicsRectItem;
+class Sprite;
+class TextField;
+class TitleScreenModel;
+struct HttpResult;
+
+// The title (sponsor) screen: the title artwork while the remote content loads;
+// on "LOAD_SPONSOR" it loads the sponsor picture and, after a short display
+// time, moves on to the first screen the user should see.
 class TitleScreenView : public AppScreenView
 {
     Q_OBJECT
 public:
+    // Largest sponsor picture accepted, and how long its transfer may take.
+    static constexpr qint64 MAX_PICTURE_BYTES = 8 * 1024 * 1024;
+    static constexpr qint64 PICTURE_TIMEOUT_MS = 15000;
+
     TitleScreenView();
+    ~TitleScreenView() override;
+
+    void init() override;
+    // Stops the display timer; resume() starts it again with its full delay.
+    void pause() override;
+    void resume() override;
+    void dispose() override;
+    // "LOAD_SPONSOR" starts the sponsor picture load and the display timer.
+    void passEvent(const QString& event) override;
     QString screenName() const override;
+
+    // The sponsor picture once it has loaded, else none.
+    Bitmap* sponsorImage() const { return _sponsorImage; }
+    // The scroller, made when the picture reaches below the screen, else none.
+    DragVerticalUtils* scroller() const { return _scroller.get(); }
+
+private:
+    void loadSponsor();
+    void startDisplayTimer(qint64 delayMs);
+    void dropDisplayTimer();
+    void handlePicture(const HttpResult& result);
+    void showPicture(const QImage& image);
+    void enableScrolling();
+    void handleDrag(const DragEvent& event);
+    void openSponsor();
+    void moveOn();
+
+    TitleScreenModel* _model = nullptr;
+    Sprite* _view = nullptr;
+    QGraphicsObject* _background = nullptr;
+    TextField* _caption = nullptr;
+    QGraphicsRectItem* _fill = nullptr;
+    QPointer<Bitmap> _sponsorImage;
+    Sponsor _sponsor{QJsonValue()};
+    int _pictureRequest = 0;
+    int _tapListener = 0;
+    std::unique_ptr<OneShotTimer> _displayTimer;
+    std::unique_ptr<DragVerticalUtils> _scroller;
+    bool _movedOn = false;
 };
