@@ -4,8 +4,10 @@
 #include "artwork/InfoArtwork.h"
 #include "artwork/IntroArtwork.h"
 #include "artwork/MarketingArtwork.h"
+#include "artwork/MealsArtwork.h"
 #include "artwork/OnboardingArtwork.h"
 #include "artwork/ShellArtwork.h"
+#include "artwork/ShoppingListArtwork.h"
 #include "artwork/TitleArtwork.h"
 #include "platform/EmbeddedFonts.h"
 
@@ -28,6 +30,8 @@ void Artwork::registerAll()
     ShellArtwork::registerAssets();
     TitleArtwork::registerAssets();
     HomeArtwork::registerAssets();
+    MealsArtwork::registerAssets();
+    ShoppingListArtwork::registerAssets();
     IntroArtwork::registerAssets();
     MarketingArtwork::registerAssets();
     OnboardingArtwork::registerAssets();

@@ -19,12 +19,33 @@ private slots:
     void initTestCase();
     void asset_data();
     void asset();
+    void everyAssetPaints();
     void font_data();
     void font();
 
 private:
-    static QImage preview(const QString& name) { return AssetLibrary::bitmapData(name, 0.5); }
+    struct Coverage
+    {
+        int painted = 0;
+        int clear = 0;
+    };
+    // Counts the pixels of the asset that carry paint and those not fully covered.
+    static Coverage measure(const QString& name);
 };
+
+tst_Artwork::Coverage tst_Artwork::measure(const QString& name)
+{
+    const QImage image = AssetLibrary::bitmapData(name, 0.5).convertToFormat(QImage::Format_ARGB32);
+    Coverage coverage;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            coverage.painted += qAlpha(line[x]) > 0 ? 1 : 0;
+            coverage.clear += qAlpha(line[x]) < 255 ? 1 : 0;
+        }
+    }
+    return coverage;
+}
 
 void tst_Artwork::initTestCase()
 {
@@ -74,23 +95,21 @@ void tst_Artwork::asset()
     QFETCH(bool, opaque);
 
     QVERIFY(Artwork::names().contains(name));
-    QVERIFY(AssetLibrary::has(name));
     QCOMPARE(AssetLibrary::size(name), size);
-
-    const QImage image = preview(name).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!image.isNull());
-    int painted = 0;
-    int clear = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            painted += qAlpha(line[x]) > 0 ? 1 : 0;
-            clear += qAlpha(line[x]) < 255 ? 1 : 0;
-        }
-    }
-    QVERIFY2(painted > 0, "nothing painted");
     if (opaque) {
-        QCOMPARE(clear, 0);
+        const Coverage coverage = measure(name);
+        QCOMPARE(coverage.clear, 0);
+    }
+}
+
+void tst_Artwork::everyAssetPaints()
+{
+    QVERIFY(!Artwork::names().isEmpty());
+    QCOMPARE(Artwork::names().removeDuplicates(), qsizetype(0));
+    for (const QString& name : Artwork::names()) {
+        QVERIFY2(AssetLibrary::has(name), qPrintable(name));
+        QVERIFY2(!AssetLibrary::size(name).isEmpty(), qPrintable(name));
+        QVERIFY2(measure(name).painted > 0, qPrintable(name + QStringLiteral(" paints nothing")));
     }
 }
 
