@@ -1,6 +1,7 @@
 #include "meals/view/PictureLoader.h"
 
 #include "platform/Clock.h"
+#include "platform/DebugLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,6 +58,7 @@ void PictureLoader::finish(const QString& path)
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
+        DebugLog::log(QStringLiteral("Picture could not be loaded: ") + path);
         emit failed(path);
         return;
     }

@@ -29,7 +29,7 @@ public:
 signals:
     // The picture has been read.
     void loaded(const QImage& image);
-    // The file is missing or not a picture; path is the full path tried.
+    // The file is missing or not a picture (logged); path is the full path tried.
     void failed(const QString& path);
 
 private:

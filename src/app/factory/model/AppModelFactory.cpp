@@ -4,6 +4,8 @@
 #include "help/HelpScreenModel.h"
 #include "intro/IntroScreenModel.h"
 #include "marketing/MarketingScreenModel.h"
+#include "meals/detail/model/MealsDetailScreenModel.h"
+#include "meals/list/model/MealsListScreenModel.h"
 #include "more/MoreScreenModel.h"
 #include "onboarding/OnboardingScreenModel.h"
 #include "title/TitleScreenModel.h"
@@ -34,6 +36,8 @@ std::unique_ptr<AppScreenModel> AppModelFactory::createScreen(const QString& nam
         {AppScreenName::ONBOARDING, [] { return std::make_unique<OnboardingScreenModel>(); }},
         {AppScreenName::HELP, [] { return std::make_unique<HelpScreenModel>(); }},
         {AppScreenName::MORE, [] { return std::make_unique<MoreScreenModel>(); }},
+        {AppScreenName::MEALS_LIST, [] { return std::make_unique<MealsListScreenModel>(); }},
+        {AppScreenName::MEALS_DETAIL, [] { return std::make_unique<MealsDetailScreenModel>(); }},
     };
     if (testMaker()) {
         if (std::unique_ptr<AppScreenModel> screen = testMaker()(name)) {

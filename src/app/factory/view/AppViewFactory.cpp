@@ -4,6 +4,8 @@
 #include "help/HelpScreenView.h"
 #include "intro/IntroScreenView.h"
 #include "marketing/MarketingScreenView.h"
+#include "meals/detail/view/MealsDetailScreenView.h"
+#include "meals/list/view/MealsListScreenView.h"
 #include "more/MoreScreenView.h"
 #include "onboarding/OnboardingScreenView.h"
 #include "title/TitleScreenView.h"
@@ -34,6 +36,8 @@ AppScreenView* AppViewFactory::createScreen(const QString& name)
         {AppScreenName::ONBOARDING, [] { return new OnboardingScreenView(); }},
         {AppScreenName::HELP, [] { return new HelpScreenView(); }},
         {AppScreenName::MORE, [] { return new MoreScreenView(); }},
+        {AppScreenName::MEALS_LIST, [] { return new MealsListScreenView(); }},
+        {AppScreenName::MEALS_DETAIL, [] { return new MealsDetailScreenView(); }},
     };
     if (testMaker()) {
         if (AppScreenView* screen = testMaker()(name)) {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/view/AppScreenView.h"
+#include "meals/event/MealOptionEvent.h"
+
+#include <QPointer>
+
+class AddButton;
+class Bitmap;
+class FavoriteButton;
+class MealsDetailScreenModel;
+class MealsTitleView;
+class OptionSelector;
+class PictureLoader;
+class QGraphicsRectItem;
+class Stage;
+class TextField;
+
+// The meal detail screen: the meal's large picture, its name, the favourite
+// toggle and "Add This Meal", which leads (through one option selector per
+// choice step) to the meals calendar.
+class MealsDetailScreenView : public AppScreenView
+{
+    Q_OBJECT
+public:
+    MealsDetailScreenView();
+    ~MealsDetailScreenView() override;
+
+    // Shows the meal, places the controls and starts loading the picture.
+    void init() override;
+    void pause() override;
+    void resume() override;
+    void dispose() override;
+    // "back" returns to the meals list; other texts are ignored.
+    void passEvent(const QString& event) override;
+    QString screenName() const override;
+
+    // Opens the option selector for a choice step / closes it.
+    void promptOptionSetModal(int step);
+    void cleanUpOptionSelector();
+    // Hands the meal with its chosen options to the meals calendar.
+    void goToCalendar();
+
+    TextField* nameField() const { return _name; }
+    AddButton* addButton() const { return _addButton; }
+    FavoriteButton* favoriteButton() const { return _favoriteButton; }
+    Bitmap* picture() const { return _picture; }
+    QGraphicsRectItem* pictureBand() const { return _band; }
+    OptionSelector* optionSelector() const { return _optionSelector; }
+    MealsTitleView* mealTitle() const { return _mealTitle; }
+
+private:
+    void repositionTextAndButton();
+    void showPicture(const QImage& image);
+    void handleFavoriteTap();
+    void handleAddTap();
+    void handleMealOption(const MealOptionEvent& event);
+    void stopListening();
+
+    MealsDetailScreenModel* _model = nullptr;
+    TextField* _name;
+    AddButton* _addButton;
+    FavoriteButton* _favoriteButton;
+    MealsTitleView* _mealTitle;
+    Bitmap* _picture = nullptr;
+    QGraphicsRectItem* _band;
+    OptionSelector* _optionSelector = nullptr;
+    PictureLoader* _loader = nullptr;
+    // Where the favourite button sits before the layout moves it up.
+    qreal _favoriteBaseY = 0;
+    QPointer<Stage> _stage;
+    int _addTapListener = 0;
+    int _favoriteTapListener = 0;
+    int _releaseListener = 0;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/view/AppScreenView.h"
+#include "app/vo/Recipe.h"
+#include "meals/event/MealListEvent.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QPointF>
+
+#include <memory>
+
+class DragEvent;
+class DragVerticalUtils;
+class MealInfoLine;
+class MealMenu;
+class MealsListScreenModel;
+class MealsTitleView;
+class NoFavorites;
+class OneShotTimer;
+class Stage;
+
+// The meals list: the meals of one category as a scrolling column of rows under
+// the tab bar. A tapped row opens the meal detail screen; while a meal is sought
+// for a calendar slot the list keeps to that slot's category (lunch and dinner
+// may be swapped).
+class MealsListScreenView : public AppScreenView
+{
+    Q_OBJECT
+public:
+    MealsListScreenView();
+    ~MealsListScreenView() override;
+
+    // Opens on the sought slot's category, or on breakfast.
+    void init() override;
+    void pause() override;
+    // Refreshes the favourite marks, or re-runs the favourites filter when it is on.
+    void resume() override;
+    void dispose() override;
+    // "back" leaves the list; "click" (a tap on the title bar) may reach the tab bar.
+    void passEvent(const QString& event) override;
+    QString screenName() const override;
+
+    // The category on display, the filter, and whether rows are still being added.
+    const QString& currentMealCategory() const { return _currentMealCategory; }
+    bool favoritesOnly() const { return _favoritesOnly; }
+    bool loadingMeals() const { return _loadingMeals; }
+    // The rows on display in list order; the row of a recipe id, or none.
+    const QList<MealInfoLine*>& currentMeals() const { return _currentMeals; }
+    MealInfoLine* mealLine(const QString& recipeID) const { return _mealsObject.value(recipeID); }
+    MealMenu* mealMenu() const { return _mealMenu; }
+    MealsTitleView* mealTitle() const { return _mealTitle; }
+    NoFavorites* noFavoritesModal() const { return _noFavoritesModal; }
+    // Whether the no-favourites modal is on display.
+    bool noFavoritesShown() const;
+    DragVerticalUtils* dragUtil() const { return _dragUtil; }
+    Sprite* rowContainer() const { return _rowContainer; }
+
+private:
+    void populateMealCategory(const QString& category);
+    void handlePopulateTimerComplete();
+    void createMealInfoLine(const std::shared_ptr<const Recipe>& recipe);
+    void handleMealInfoLineComplete(MealInfoLine* line);
+    void handleMealListChange(const MealListEvent& event);
+    void assessFavorites(const QString& category, bool favorites);
+    void handleMealClick(MealInfoLine* line);
+    void handleDrag(const DragEvent& event);
+    void showNoFavorites();
+    void handleNoFavoritesCancel();
+    // Stops listening to every row on display and forgets them.
+    void dropRows();
+    void dropScroller();
+    void goBack();
+
+    MealsListScreenModel* _model = nullptr;
+    QString _currentMealCategory;
+    bool _favoritesOnly = false;
+    bool _loadingMeals = false;
+    bool _initialised = false;
+    QList<MealInfoLine*> _currentMeals;
+    QHash<QString, MealInfoLine*> _mealsObject;
+    Sprite* _rowContainer = nullptr;
+    OneShotTimer* _populateTimer;
+    DragVerticalUtils* _dragUtil = nullptr;
+    NoFavorites* _noFavoritesModal;
+    MealMenu* _mealMenu;
+    MealsTitleView* _mealTitle;
+    QPointer<Stage> _stage;
+    QHash<MealInfoLine*, int> _releaseListeners;
+    int _titleReleaseListener = 0;
+    QPointF _lastTitleRelease;
+};

@@ -1,0 +1,76 @@
+#include "meals/list/view/modal/NoFavorites.h"
+
+#include "app/constants/AppConfig.h"
+#include "platform/AssetLibrary.h"
+#include "platform/TextField.h"
+#include "ui/ModalButton.h"
+
+#include <QBrush>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QPainterPath>
+#include <QPen>
+
+namespace {
+constexpr qreal CORNER_RADIUS = 25;
+constexpr qreal CONTENT_TOP = 35;
+constexpr qreal PROMPT_GAP = 10;
+constexpr qreal BUTTON_GAP = 30;
+constexpr qreal TITLE_SIZE = 38;
+constexpr qreal PROMPT_SIZE = 31;
+constexpr qreal PROMPT_LEADING = 8;
+// The star fills the blank gap of the prompt's second line.
+const QPointF STAR_OFFSET(380, 65);
+const QColor TEXT_COLOR(0x22, 0x22, 0x22);
+}
+
+NoFavorites::NoFavorites(QGraphicsItem* parent)
+    : Sprite(parent)
+{
+    auto* veil = new QGraphicsRectItem(AppConfig::APP_RECT, this);
+    veil->setPen(Qt::NoPen);
+    veil->setBrush(QColor(0, 0, 0, 128));
+
+    _panel = new Sprite(this);
+    // The content lies on the rounded face, which clips the OK row's highlight to its corners.
+    auto* face = new QGraphicsPathItem(_panel);
+    face->setPen(Qt::NoPen);
+    face->setBrush(Qt::white);
+    face->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+
+    auto* title = new TextField(face);
+    title->setFont(QStringLiteral("HelveticaNeueBold"), TITLE_SIZE, true);
+    title->setColor(TEXT_COLOR);
+    title->setAlign(TextField::Align::Center);
+    title->setWidth(MODAL_WIDTH);
+    title->setText(QStringLiteral("No Favorites Selected"));
+    title->setY(CONTENT_TOP);
+
+    _prompt = new TextField(face);
+    _prompt->setFont(QStringLiteral("HelveticaNeue"), PROMPT_SIZE);
+    _prompt->setColor(TEXT_COLOR);
+    _prompt->setAlign(TextField::Align::Center);
+    _prompt->setWidth(MODAL_WIDTH);
+    _prompt->setWordWrap(true);
+    _prompt->setMultiline(true);
+    _prompt->setLeading(PROMPT_LEADING);
+    _prompt->setText(QStringLiteral("To mark a meal or snack as a \n \"favorite,\" tap the      icon \n when viewing it."));
+    _prompt->setY(title->y() + title->textHeight() + PROMPT_GAP);
+
+    QGraphicsObject* star = AssetLibrary::createClip(QStringLiteral("MenuListModalStar_spr"), face);
+    star->setPos(_prompt->pos() + STAR_OFFSET);
+
+    _okButton = new ModalButton(MODAL_WIDTH, false, face);
+    _okButton->setText(QStringLiteral("OK"));
+    _okButton->setY(_prompt->y() + _prompt->textHeight() + BUTTON_GAP);
+    connect(_okButton, &ModalButton::tapped, this, [this] {
+        _okButton->unselect();
+        emit cancel(MealListEvent(MealListEvent::CANCEL));
+    });
+
+    const qreal height = _okButton->y() + ModalButton::HEIGHT;
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, MODAL_WIDTH, height), CORNER_RADIUS, CORNER_RADIUS);
+    face->setPath(outline);
+    _panel->setPos((AppConfig::APP_WIDTH - MODAL_WIDTH) / 2, (AppConfig::APP_HEIGHT - height) / 2);
+}

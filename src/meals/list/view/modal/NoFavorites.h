@@ -1,0 +1,32 @@
+#pragma once
+
+#include "meals/event/MealListEvent.h"
+#include "platform/Sprite.h"
+
+class ModalButton;
+class TextField;
+
+// The modal that refuses an empty favourites filter: a veil over the whole
+// canvas and a panel explaining how to mark a favourite, with an OK button.
+class NoFavorites : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal MODAL_WIDTH = 540;
+
+    explicit NoFavorites(QGraphicsItem* parent = nullptr);
+
+    // The panel (title, prompt, star and OK), for placing and inspection.
+    QGraphicsObject* panel() const { return _panel; }
+    TextField* prompt() const { return _prompt; }
+    ModalButton* okButton() const { return _okButton; }
+
+signals:
+    // "cancel": OK was tapped.
+    void cancel(const MealListEvent& event);
+
+private:
+    Sprite* _panel;
+    TextField* _prompt;
+    ModalButton* _okButton;
+};

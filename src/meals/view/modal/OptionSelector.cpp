@@ -1,0 +1,195 @@
+#include "meals/view/modal/OptionSelector.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/model/SessionManager.h"
+#include "event/DragEvent.h"
+#include "meals/view/ui/CloseXButton.h"
+#include "meals/view/ui/OptionButton.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "ui/ModalButton.h"
+#include "utils/DragVerticalUtils.h"
+
+#include <QBrush>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QPainterPath>
+#include <QPen>
+
+namespace {
+constexpr qreal CORNER_RADIUS = 25;
+constexpr qreal CONTENT_TOP = 35;
+constexpr qreal PROMPT_GAP = 10;
+constexpr qreal OPTIONS_GAP = 30;
+constexpr qreal BOTTOM_MARGIN = 35;
+constexpr qreal TITLE_SIZE = 38;
+constexpr qreal PROMPT_SIZE = 31;
+// A panel that leaves less than this above and below it on screen scrolls.
+constexpr qreal MIN_FREE_SPACE = 100;
+constexpr qreal SCROLL_BOTTOM_MARGIN = 35;
+const QColor TEXT_COLOR(0x22, 0x22, 0x22);
+}
+
+OptionSelector::OptionSelector(QGraphicsItem* parent)
+    : Sprite(parent)
+    , _stage(SessionManager::stage())
+{
+    auto* veil = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.height(), this);
+    veil->setPen(Qt::NoPen);
+    veil->setBrush(QColor(0, 0, 0, 128));
+
+    _panel = new Sprite(this);
+    _panel->setPos((AppConfig::APP_WIDTH - MODAL_WIDTH) / 2, PANEL_TOP);
+    // The content lies on the rounded face, which clips the button highlights to its corners.
+    _face = new QGraphicsPathItem(_panel);
+    _face->setPen(Qt::NoPen);
+    _face->setBrush(Qt::white);
+    _face->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+}
+
+OptionSelector::~OptionSelector()
+{
+    if (_stage) {
+        for (int id : _listeners) {
+            _stage->unlisten(id);
+        }
+    }
+    if (_dragUtil) {
+        _dragUtil->disable();
+    }
+}
+
+void OptionSelector::init(int optionSetNumber)
+{
+    _optionSetStep = optionSetNumber;
+}
+
+void OptionSelector::populate(const QList<RecipeOption>& options)
+{
+    auto* title = new TextField(_face);
+    title->setFont(QStringLiteral("HelveticaNeueBold"), TITLE_SIZE, true);
+    title->setColor(TEXT_COLOR);
+    title->setAlign(TextField::Align::Center);
+    title->setWidth(MODAL_WIDTH);
+    title->setText(QStringLiteral("Make a Selection"));
+    title->setY(CONTENT_TOP);
+
+    auto* prompt = new TextField(_face);
+    prompt->setFont(QStringLiteral("HelveticaNeue"), PROMPT_SIZE);
+    prompt->setColor(TEXT_COLOR);
+    prompt->setAlign(TextField::Align::Center);
+    prompt->setWidth(MODAL_WIDTH);
+    prompt->setWordWrap(true);
+    prompt->setMultiline(true);
+    prompt->setText(QStringLiteral("Please choose one of the \n options below:"));
+    prompt->setY(title->y() + title->textHeight() + PROMPT_GAP);
+
+    qreal y = prompt->y() + prompt->textHeight() + OPTIONS_GAP;
+    for (const RecipeOption& option : options) {
+        auto* button = new OptionButton(_face);
+        button->populate(option);
+        button->setY(y);
+        y += button->buttonHeight();
+        _optionButtons << button;
+        if (_stage) {
+            _listeners << _stage->listen(button, PointerEvent::Tap, [this, button](PointerEvent&) {
+                emit mealOption(MealOptionEvent(MealOptionEvent::SELECTED, _optionSetStep, button->optionID()));
+            });
+        }
+    }
+
+    if (_optionSetStep <= 1) {
+        _panelHeight = y + BOTTOM_MARGIN;
+        _closeButton = new CloseXButton(_panel);
+        _closeButton->setPos(MODAL_WIDTH, 0);
+        if (_stage) {
+            _listeners << _stage->listen(_closeButton, PointerEvent::Tap, [this](PointerEvent&) {
+                emit mealOption(MealOptionEvent(MealOptionEvent::CANCEL, _optionSetStep));
+            });
+        }
+    } else {
+        _backButton = new ModalButton(ModalButton::WIDTH, false, _face);
+        _backButton->setText(QStringLiteral("Back"));
+        _backButton->applyRightBorder();
+        _backButton->setY(y);
+        connect(_backButton, &ModalButton::tapped, this, [this] {
+            emit mealOption(MealOptionEvent(MealOptionEvent::BACK, _optionSetStep));
+        });
+        _cancelButton = new ModalButton(ModalButton::WIDTH, false, _face);
+        _cancelButton->setText(QStringLiteral("Cancel"));
+        _cancelButton->setPos(ModalButton::WIDTH, y);
+        connect(_cancelButton, &ModalButton::tapped, this, [this] {
+            emit mealOption(MealOptionEvent(MealOptionEvent::CANCEL, _optionSetStep));
+        });
+        _panelHeight = y + ModalButton::HEIGHT;
+    }
+
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, MODAL_WIDTH, _panelHeight), CORNER_RADIUS, CORNER_RADIUS);
+    _face->setPath(outline);
+
+    if ((AppConfig::BOUNDS_RECT.height() - _panelHeight) / 2 < MIN_FREE_SPACE) {
+        makeScrollable();
+    }
+}
+
+void OptionSelector::makeScrollable()
+{
+    _dragUtil = new DragVerticalUtils(this);
+    const QRectF viewport(0, PANEL_TOP, AppConfig::BOUNDS_RECT.width(),
+                          AppConfig::BOUNDS_RECT.height() - SCROLL_BOTTOM_MARGIN - PANEL_TOP);
+    _dragUtil->enable(_panel, viewport, nullptr, false, false, true);
+    connect(_dragUtil, &DragVerticalUtils::dragEvent, this, &OptionSelector::handleDrag);
+}
+
+void OptionSelector::handleDrag(const DragEvent& event)
+{
+    if (event.type() == DragEvent::INIT) {
+        setButtonsEnabled(false);
+        _panel->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        for (OptionButton* button : _optionButtons) {
+            if (button->selected()) {
+                button->unselect();
+            }
+        }
+        if (_backButton) {
+            _backButton->unselect();
+            _cancelButton->unselect();
+        }
+    } else if (event.type() == DragEvent::END) {
+        setButtonsEnabled(true);
+        _panel->setCacheMode(QGraphicsItem::NoCache);
+    }
+}
+
+void OptionSelector::setButtonsEnabled(bool enabled)
+{
+    for (OptionButton* button : _optionButtons) {
+        if (enabled) {
+            button->enable();
+        } else {
+            button->disable();
+        }
+    }
+    QList<QGraphicsItem*> controls;
+    if (_closeButton) {
+        controls << _closeButton;
+    }
+    if (_backButton) {
+        controls << _backButton << _cancelButton;
+    }
+    for (QGraphicsItem* control : controls) {
+        // Out of reach for the rest of the drag, so the release cannot end as a tap.
+        Stage::setMouseEnabled(control, enabled);
+        Stage::setMouseChildren(control, enabled);
+    }
+    if (_backButton) {
+        if (enabled) {
+            _backButton->enable();
+            _cancelButton->enable();
+        } else {
+            _backButton->disable();
+            _cancelButton->disable();
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/vo/RecipeOption.h"
+#include "meals/event/MealOptionEvent.h"
+#include "platform/Sprite.h"
+
+#include <QList>
+#include <QPointer>
+
+class CloseXButton;
+class DragEvent;
+class DragVerticalUtils;
+class ModalButton;
+class OptionButton;
+class QGraphicsPathItem;
+class Stage;
+
+// The modal panel that asks for one option of one choice step. Step 1 offers a
+// close control; later steps offer Back and Cancel. A panel taller than the
+// screen allows can be dragged up and down.
+class OptionSelector : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal MODAL_WIDTH = 540;
+    // The panel's top: 35 units below the title bar.
+    static constexpr qreal PANEL_TOP = 143;
+
+    explicit OptionSelector(QGraphicsItem* parent = nullptr);
+    ~OptionSelector() override;
+
+    // Sets the step shown (1 to n).
+    void init(int optionSetNumber = 1);
+    // Builds the panel from the step's options.
+    void populate(const QList<RecipeOption>& options);
+
+    int optionSetStep() const { return _optionSetStep; }
+    // The panel (the part that scrolls), its buttons and its scroller, for placing and inspection.
+    Sprite* panel() const { return _panel; }
+    qreal panelHeight() const { return _panelHeight; }
+    const QList<OptionButton*>& optionButtons() const { return _optionButtons; }
+    CloseXButton* closeButton() const { return _closeButton; }
+    ModalButton* backButton() const { return _backButton; }
+    ModalButton* cancelButton() const { return _cancelButton; }
+    DragVerticalUtils* dragUtil() const { return _dragUtil; }
+
+signals:
+    // "selected" (with the step and the option's id), "back" or "cancel" (with the step).
+    void mealOption(const MealOptionEvent& event);
+
+private:
+    void makeScrollable();
+    void handleDrag(const DragEvent& event);
+    void setButtonsEnabled(bool enabled);
+
+    int _optionSetStep = 1;
+    qreal _panelHeight = 0;
+    Sprite* _panel;
+    QGraphicsPathItem* _face;
+    QList<OptionButton*> _optionButtons;
+    CloseXButton* _closeButton = nullptr;
+    ModalButton* _backButton = nullptr;
+    ModalButton* _cancelButton = nullptr;
+    DragVerticalUtils* _dragUtil = nullptr;
+    QPointer<Stage> _stage;
+    QList<int> _listeners;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <QPointer>
+#include <QString>
+
+class QGraphicsPathItem;
+class Stage;
+class TextField;
+
+// The detail screen's "Add This Meal" bar: a purple pill that darkens while
+// pressed. Its owner listens for taps on it.
+class AddButton : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal WIDTH = 566;
+    static constexpr qreal HEIGHT = 84;
+
+    explicit AddButton(QGraphicsItem* parent = nullptr);
+    ~AddButton() override;
+
+    // Sets the text and centres it vertically.
+    void setText(const QString& text);
+    QString text() const;
+    // Gives the button its normal look.
+    void unselect();
+    bool pressed() const { return _pressed; }
+    // Stops reacting to press and release.
+    void dispose();
+
+private:
+    void paintFace(bool pressed);
+
+    QGraphicsPathItem* _face;
+    TextField* _label;
+    QPointer<Stage> _stage;
+    int _pressListener = 0;
+    int _releaseListener = 0;
+    bool _pressed = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+// The detail screen's favourite toggle, drawn centred on its origin. It only
+// shows a state; the screen decides it.
+class FavoriteButton : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal HIT_SIZE = 64;
+
+    explicit FavoriteButton(QGraphicsItem* parent = nullptr);
+
+    // Shows the on image / the off image.
+    void activate();
+    void deactivate();
+    bool isActive() const { return _active; }
+    // The image's size.
+    QSizeF imageSize() const;
+
+private:
+    QGraphicsObject* _on;
+    QGraphicsObject* _off;
+    bool _active = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/vo/RecipeOption.h"
+#include "platform/Sprite.h"
+
+#include <QPointer>
+#include <QString>
+
+class OneShotTimer;
+class QGraphicsRectItem;
+class Stage;
+class TextField;
+
+// One option of the option selector: its name across the panel, highlighted
+// a short delay after a press so that a press that turns into a drag can cancel it.
+class OptionButton : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal WIDTH = 540;
+    static constexpr qreal HEIGHT = 90;
+
+    explicit OptionButton(QGraphicsItem* parent = nullptr);
+    ~OptionButton() override;
+
+    // Shows the option's name; a name that wraps makes the button taller.
+    void populate(const RecipeOption& option);
+    // The option's id.
+    const QString& optionID() const { return _optionID; }
+    QString text() const;
+    // The button's height.
+    qreal buttonHeight() const { return _height; }
+
+    // Takes presses and taps / takes no input.
+    void enable();
+    void disable();
+    // Cancels a pending highlight and removes the highlight.
+    void unselect();
+    // Whether it is highlighted.
+    bool selected() const { return _selected; }
+
+private:
+    void highlight(bool on);
+
+    QString _optionID;
+    qreal _height = HEIGHT;
+    QGraphicsRectItem* _background;
+    QGraphicsRectItem* _topLine;
+    QGraphicsRectItem* _hitArea;
+    TextField* _name;
+    OneShotTimer* _highlightTimer;
+    QPointer<Stage> _stage;
+    int _pressListener = 0;
+    int _releaseListener = 0;
+    bool _selected = false;
+};
