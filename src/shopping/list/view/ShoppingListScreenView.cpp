@@ -1,0 +1,356 @@
+#include "shopping/list/view/ShoppingListScreenView.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/constants/AppScreenName.h"
+#include "app/constants/IngredientTypes.h"
+#include "app/model/AppModel.h"
+#include "app/model/SessionManager.h"
+#include "app/transition/SlideTransition.h"
+#include "event/DragEvent.h"
+#include "event/NavigationEvent.h"
+#include "platform/Stage.h"
+#include "shopping/list/model/ShoppingListScreenModel.h"
+#include "shopping/list/view/modal/AreYouSureDelete.h"
+#include "shopping/list/view/ui/ShoppingCategory.h"
+#include "shopping/view/ShoppingTitleView.h"
+#include "shopping/view/ui/IngredientCheckButton.h"
+#include "shopping/view/ui/RecommendationBubble.h"
+#include "shopping/view/ui/RecommendationButton.h"
+#include "utils/DragVerticalUtils.h"
+
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QPen>
+
+namespace {
+// Stacking of the screen's layers, bottom to top.
+enum Layer
+{
+    PAGE_LAYER = -1,
+    LIST_LAYER = 0,
+    TITLE_LAYER,
+    BUBBLE_LAYER,
+    PROMPT_LAYER,
+};
+
+// Takes an item off the display and deletes it once the current event is over.
+void discard(QGraphicsObject* item)
+{
+    if (QGraphicsScene* scene = item->scene()) {
+        scene->removeItem(item);
+    }
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}
+}
+
+ShoppingListScreenView::ShoppingListScreenView()
+    : _model(std::make_unique<ShoppingListScreenModel>())
+{
+    auto* page = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, AppConfig::APP_HEIGHT, this);
+    page->setPen(Qt::NoPen);
+    page->setBrush(Qt::white);
+    page->setZValue(PAGE_LAYER);
+
+    _list = new Sprite(this);
+    _list->setY(LIST_TOP);
+    _list->setZValue(LIST_LAYER);
+
+    const ShoppingListScreenModel::ShoppingLists lists = _model->getShoppingLists();
+    qreal top = 0;
+    for (const QString& type : IngredientTypes::ALL) {
+        const auto entries = lists.constFind(type);
+        if (entries == lists.constEnd()) {
+            continue;
+        }
+        auto* category = new ShoppingCategory(_list);
+        category->setY(top);
+        category->populate(type, type, entries.value());
+        connect(category, &ShoppingCategory::shoppingListEvent, this, &ShoppingListScreenView::handleEvent);
+        _categories[type] = category;
+        _placedCategories << type;
+        top += category->categoryHeight();
+    }
+
+    if (Stage* stage = SessionManager::stage()) {
+        // Registered before the scroller's, so it sees each press first.
+        _pressListener = stage->listen(_list, PointerEvent::Press, [this](PointerEvent& event) {
+            notePress(event.target());
+        });
+    }
+    startScroller();
+
+    _title = new ShoppingTitleView(this);
+    _title->setScreen(this);
+    _title->setZValue(TITLE_LAYER);
+}
+
+ShoppingListScreenView::~ShoppingListScreenView()
+{
+    dispose();
+}
+
+QString ShoppingListScreenView::screenName() const
+{
+    return AppScreenName::SHOPPING_LIST;
+}
+
+void ShoppingListScreenView::init()
+{
+    _title->init();
+}
+
+void ShoppingListScreenView::pause()
+{
+    _title->pause();
+}
+
+void ShoppingListScreenView::resume()
+{
+    _title->resume();
+}
+
+void ShoppingListScreenView::dispose()
+{
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    _title->dispose();
+    stopScroller();
+    if (_pressListener && SessionManager::stage()) {
+        SessionManager::stage()->unlisten(_pressListener);
+    }
+    _pressListener = 0;
+    for (auto& [type, category] : _categories) {
+        category->dispose();
+    }
+}
+
+void ShoppingListScreenView::passEvent(const QString& event)
+{
+    if (event == NavigationEvent::BACK) {
+        AppModel::getInstance().setScreen(AppScreenName::HOME, true, std::make_shared<SlideTransition>("right"));
+    } else if (event == ShoppingListEvent::EDIT_LIST) {
+        for (auto& [type, category] : _categories) {
+            category->setEditMode(true);
+        }
+        hideBubble();
+    } else if (event == ShoppingListEvent::DONE_WITH_LIST) {
+        for (auto& [type, category] : _categories) {
+            category->setEditMode(false);
+        }
+    }
+}
+
+ShoppingCategory* ShoppingListScreenView::category(const QString& categoryID) const
+{
+    const auto found = _categories.find(categoryID);
+    return found == _categories.end() ? nullptr : found->second;
+}
+
+QStringList ShoppingListScreenView::shownCategories() const
+{
+    QStringList shown;
+    for (const QString& type : _placedCategories) {
+        if (_categories.count(type)) {
+            shown << type;
+        }
+    }
+    return shown;
+}
+
+void ShoppingListScreenView::handleEvent(const ShoppingListEvent& event)
+{
+    const QString& type = event.type();
+    if (type == ShoppingListEvent::HIDE_CATEGORY || type == ShoppingListEvent::SHOW_CATEGORY) {
+        toggleCategory(event);
+    } else if (type == ShoppingListEvent::SHOW_RECOMMENDATION) {
+        showRecommendation(event);
+    } else if (type == ShoppingListEvent::HIDE_RECOMMENDATION) {
+        hideBubble();
+    } else if (type == ShoppingListEvent::CHECK_INGREDIENT) {
+        toggleCheck(event);
+    } else if (type == ShoppingListEvent::DELETE_INGREDIENT) {
+        askToDelete(event);
+    }
+}
+
+void ShoppingListScreenView::toggleCategory(const ShoppingListEvent& event)
+{
+    ShoppingCategory* shown = category(event.categoryID());
+    if (!shown) {
+        return;
+    }
+    hideBubble();
+    const qreal oldHeight = shown->categoryHeight();
+    if (event.type() == ShoppingListEvent::HIDE_CATEGORY) {
+        shown->close();
+    } else {
+        shown->open();
+    }
+    resetCategoriesPosition(shown->id(), oldHeight - shown->categoryHeight());
+}
+
+void ShoppingListScreenView::toggleCheck(const ShoppingListEvent& event)
+{
+    const bool checked = _model->toggleIngredientCheck(event.ingredientID());
+    if (ShoppingCategory* shown = category(event.categoryID())) {
+        if (checked) {
+            shown->checkIngredient(event.ingredientID());
+        } else {
+            shown->uncheckIngredient(event.ingredientID());
+        }
+    }
+}
+
+void ShoppingListScreenView::showRecommendation(const ShoppingListEvent& event)
+{
+    hideBubble();
+    ShoppingCategory* shown = category(event.categoryID());
+    const std::optional<QString> text = _model->getRecommendationByID(event.ingredientID());
+    if (!shown || !text) {
+        return;
+    }
+    const QString& id = event.ingredientID();
+    // Level with the icon of a standard row: the rows area lies ROWS_TOP below the category's top.
+    const qreal anchor = _list->y() + shown->y() + shown->getIngredientPosition(id) + shown->getIngredientHeight(id);
+    _bubble = new RecommendationBubble(this);
+    _bubble->populate(*text, anchor);
+    _bubble->setX(BUBBLE_X);
+    _bubble->setZValue(BUBBLE_LAYER);
+    _bubbleRow = shown->row(id);
+    shown->enableRecommendation(id);
+}
+
+void ShoppingListScreenView::hideBubble()
+{
+    if (!_bubble) {
+        return;
+    }
+    delete _bubble;
+    _bubbleRow = nullptr;
+    for (auto& [type, category] : _categories) {
+        category->disableRecommendations();
+    }
+}
+
+void ShoppingListScreenView::askToDelete(const ShoppingListEvent& event)
+{
+    const std::shared_ptr<const Ingredient> ingredient = _model->getIngredientByID(event.ingredientID());
+    if (!ingredient || _prompt) {
+        return;
+    }
+    _prompt = new AreYouSureDelete(this);
+    _prompt->populate(ingredient->singularName(), event.categoryID(), event.ingredientID());
+    _prompt->setZValue(PROMPT_LAYER);
+    connect(_prompt, &AreYouSureDelete::shoppingListEvent, this, &ShoppingListScreenView::handlePrompt);
+}
+
+void ShoppingListScreenView::handlePrompt(const ShoppingListEvent& event)
+{
+    closePrompt();
+    if (event.type() == ShoppingListEvent::DELETE_INGREDIENT) {
+        deleteIngredient(event.categoryID(), event.ingredientID());
+    }
+}
+
+void ShoppingListScreenView::closePrompt()
+{
+    if (_prompt) {
+        // The prompt is still sending; it goes once the tap is over.
+        _prompt->disconnect(this);
+        discard(_prompt);
+        _prompt = nullptr;
+    }
+}
+
+void ShoppingListScreenView::deleteIngredient(const QString& categoryID, const QString& ingredientID)
+{
+    ShoppingCategory* shown = category(categoryID);
+    _model->removeIngredient(categoryID, ingredientID);
+    if (!shown) {
+        return;
+    }
+    const qreal oldHeight = shown->categoryHeight();
+    shown->removeIngredient(ingredientID);
+    resetCategoriesPosition(categoryID, oldHeight - shown->categoryHeight());
+}
+
+void ShoppingListScreenView::resetCategoriesPosition(const QString& categoryID, qreal heightDifference)
+{
+    const ShoppingListScreenModel::ShoppingLists lists = _model->getShoppingLists();
+    for (const QString& type : IngredientTypes::ALL) {
+        auto shown = _categories.find(type);
+        if (lists.contains(type) || shown == _categories.end()) {
+            continue;
+        }
+        ShoppingCategory* emptied = shown->second;
+        heightDifference += emptied->categoryHeight();
+        emptied->dispose();
+        emptied->disconnect(this);
+        discard(emptied);
+        _categories.erase(shown);
+    }
+
+    const qsizetype position = _placedCategories.indexOf(categoryID);
+    if (position >= 0) {
+        for (qsizetype i = position + 1; i < _placedCategories.size(); ++i) {
+            if (ShoppingCategory* later = category(_placedCategories[i])) {
+                later->setY(later->y() - heightDifference);
+            }
+        }
+    }
+
+    // The scroller measures its content when it starts.
+    stopScroller();
+    startScroller();
+}
+
+void ShoppingListScreenView::startScroller()
+{
+    _scroller = std::make_unique<DragVerticalUtils>();
+    connect(_scroller.get(), &DragVerticalUtils::dragEvent, this, &ShoppingListScreenView::handleDrag);
+    const qreal visibleHeight = AppConfig::BOUNDS_RECT.height() - LIST_TOP - LIST_BOTTOM_MARGIN;
+    _scroller->enable(_list, QRectF(0, LIST_TOP, AppConfig::APP_WIDTH, visibleHeight));
+}
+
+void ShoppingListScreenView::stopScroller()
+{
+    if (!_scroller) {
+        return;
+    }
+    _scroller->disconnect(this);
+    _scroller->disable();
+    _scroller->dispose();
+    _scroller.reset();
+    Stage::setMouseChildren(_list, true);
+}
+
+void ShoppingListScreenView::notePress(QGraphicsItem* target)
+{
+    _pressOnOpenIcon = false;
+    const QGraphicsItem* icon = _bubbleRow ? _bubbleRow->recommendationButton() : nullptr;
+    for (QGraphicsItem* item = target; icon && item; item = item->parentItem()) {
+        if (item == icon) {
+            _pressOnOpenIcon = true;
+        }
+    }
+}
+
+void ShoppingListScreenView::handleDrag(const DragEvent& event)
+{
+    if (event.type() == DragEvent::START) {
+        // A press on the open icon leaves the bubble to that icon's tap, which closes it.
+        if (!_pressOnOpenIcon) {
+            hideBubble();
+        }
+    } else if (event.type() == DragEvent::INIT) {
+        // The bubble does not scroll with its row.
+        hideBubble();
+        Stage::setMouseChildren(_list, false);
+    } else if (event.type() == DragEvent::END) {
+        Stage::setMouseChildren(_list, true);
+    }
+}

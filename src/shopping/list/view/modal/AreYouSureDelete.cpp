@@ -1,0 +1,89 @@
+#include "shopping/list/view/modal/AreYouSureDelete.h"
+
+#include "app/constants/AppConfig.h"
+#include "platform/TextField.h"
+#include "ui/ModalButton.h"
+
+#include <QBrush>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QPainterPath>
+#include <QPen>
+
+namespace {
+constexpr qreal CORNER_RADIUS = 25;
+constexpr qreal TOP_PADDING = 35;
+constexpr qreal TITLE_GAP = 10;
+constexpr qreal BUTTON_GAP = 30;
+constexpr qreal TEXT_SIZE = 35;
+}
+
+AreYouSureDelete::AreYouSureDelete(QGraphicsItem* parent)
+    : Sprite(parent)
+{
+    auto* veil = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, AppConfig::APP_HEIGHT, this);
+    veil->setPen(Qt::NoPen);
+    veil->setBrush(QColor(0, 0, 0, 128));
+
+    _box = new QGraphicsPathItem(this);
+    _box->setPen(Qt::NoPen);
+    _box->setBrush(Qt::white);
+    _box->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    _box->setX((AppConfig::APP_WIDTH - BOX_WIDTH) / 2);
+
+    _title = new TextField(_box);
+    _title->setFont(QStringLiteral("HelveticaNeueBold"), TEXT_SIZE, true);
+    _title->setColor(Qt::black);
+    _title->setWidth(BOX_WIDTH);
+    _title->setAlign(TextField::Align::Center);
+    _title->setText(TITLE);
+    _title->setY(TOP_PADDING);
+
+    _prompt = new TextField(_box);
+    _prompt->setFont(QStringLiteral("HelveticaNeue"), TEXT_SIZE);
+    _prompt->setColor(Qt::black);
+    _prompt->setWidth(BOX_WIDTH);
+    _prompt->setWordWrap(true);
+    _prompt->setMultiline(true);
+    _prompt->setAlign(TextField::Align::Center);
+    _prompt->setY(_title->y() + _title->textHeight() + TITLE_GAP);
+
+    _cancel = new ModalButton(ModalButton::WIDTH, false, _box);
+    _cancel->setText(QStringLiteral("Cancel"));
+    _cancel->applyRightBorder();
+    _ok = new ModalButton(ModalButton::WIDTH, false, _box);
+    _ok->setText(QStringLiteral("OK"));
+    _ok->setX(ModalButton::WIDTH);
+
+    connect(_cancel, &ModalButton::tapped, this, [this] {
+        _cancel->unselect();
+        emit shoppingListEvent(ShoppingListEvent(ShoppingListEvent::CANCEL));
+    });
+    connect(_ok, &ModalButton::tapped, this, [this] {
+        _ok->unselect();
+        emit shoppingListEvent(ShoppingListEvent(ShoppingListEvent::DELETE_INGREDIENT, _categoryID, _ingredientID));
+    });
+}
+
+void AreYouSureDelete::populate(const QString& deleteText, const QString& categoryID, const QString& ingredientID)
+{
+    _categoryID = categoryID;
+    _ingredientID = ingredientID;
+    // A carriage return puts the name on a line of its own.
+    _prompt->setText(PROMPT + QLatin1Char('\r') + deleteText);
+
+    const qreal buttonsY = _prompt->y() + _prompt->textHeight() + BUTTON_GAP;
+    _cancel->setY(buttonsY);
+    _ok->setY(buttonsY);
+    const qreal height = buttonsY + ModalButton::HEIGHT;
+
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, BOX_WIDTH, height), CORNER_RADIUS, CORNER_RADIUS);
+    _box->setPath(shape);
+    _box->setY((AppConfig::APP_HEIGHT - height) / 2);
+}
+
+QString AreYouSureDelete::promptText() const
+{
+    return _prompt->text();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Sprite.h"
+#include "shopping/event/ShoppingListEvent.h"
+
+#include <QString>
+
+class ModalButton;
+class QGraphicsPathItem;
+class TextField;
+
+// The prompt before an ingredient is deleted: a veil over the whole canvas that
+// takes every tap, and a box asking "Are You Sure?" with Cancel and OK.
+class AreYouSureDelete : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal BOX_WIDTH = 540;
+    static inline const QString TITLE = QStringLiteral("Are You Sure?");
+    static inline const QString PROMPT = QStringLiteral("You are about to delete: ");
+
+    explicit AreYouSureDelete(QGraphicsItem* parent = nullptr);
+
+    // Asks about the ingredient named deleteText of the category.
+    void populate(const QString& deleteText, const QString& categoryID, const QString& ingredientID);
+    // The prompt's text.
+    QString promptText() const;
+    ModalButton* cancelButton() const { return _cancel; }
+    ModalButton* okButton() const { return _ok; }
+
+signals:
+    // delete_ingredient with both ids (OK), or cancel.
+    void shoppingListEvent(const ShoppingListEvent& event);
+
+private:
+    QString _categoryID;
+    QString _ingredientID;
+    // The white box; it clips the buttons' highlight to its rounded corners.
+    QGraphicsPathItem* _box;
+    TextField* _title;
+    TextField* _prompt;
+    ModalButton* _cancel;
+    ModalButton* _ok;
+};

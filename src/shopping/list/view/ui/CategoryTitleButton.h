@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <QString>
+
+class QGraphicsObject;
+class TextField;
+
+// The title bar of a shopping list category: its name and an arrow that points
+// down while the category is open and right while it is folded. Taps count over
+// the full width, a little above and below the bar.
+class CategoryTitleButton : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal TITLE_HEIGHT = 61;
+    static inline const QString ICON = QStringLiteral("ShoppingCategoryIcon_spr");
+
+    explicit CategoryTitleButton(QGraphicsItem* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const;
+    // The arrow at rest: pointing down.
+    void open();
+    // The arrow turned by -90 degrees: pointing right.
+    void close();
+    // The arrow's rotation in degrees.
+    qreal iconRotation() const;
+
+signals:
+    // A press and a release on the title.
+    void tapped();
+
+private:
+    TextField* _text;
+    Sprite* _icon;
+};

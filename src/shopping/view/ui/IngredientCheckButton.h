@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/Sprite.h"
+#include "shopping/event/ShoppingListEvent.h"
+
+#include <QString>
+
+class CheckButton;
+class QGraphicsLineItem;
+class QGraphicsPathItem;
+class QGraphicsRectItem;
+class RecipeIngredient;
+class RecommendationButton;
+class TextField;
+
+// One row of the shopping list: the quantity and name of an ingredient, its check
+// mark, a recommendation icon when the ingredient has a recommendation text, and in
+// edit mode a delete icon with the whole row as one delete target. The row shows
+// state and reports taps; the screen changes the store and calls back into the row.
+class IngredientCheckButton : public Sprite
+{
+    Q_OBJECT
+public:
+    // The height of a row of one or two lines; longer texts make the row taller.
+    static constexpr qreal BUTTON_HEIGHT = 122;
+    // How far a row slides right in edit mode, and how long the slide takes.
+    static constexpr qreal EDIT_OFFSET = 75;
+    static constexpr double EDIT_SLIDE_SECONDS = 0.2;
+
+    explicit IngredientCheckButton(QGraphicsItem* parent = nullptr);
+
+    // Builds the row for the ingredient line of category typeID, then shows it checked or not.
+    void populate(const QString& typeID, const RecipeIngredient& ingredient, bool checked = false);
+    // The checked look: grey text struck through on a light background. The store is not touched.
+    void check();
+    // The unchecked look: black text under a separator line.
+    void uncheck();
+    // Slides the row right with its delete icon showing, or back.
+    void setEditMode(bool flag);
+    // Switches the recommendation icon on or off.
+    void openRecommendation();
+    void closeRecommendation();
+
+    const QString& ingredientID() const { return _ingredientID; }
+    const QString& categoryID() const { return _categoryID; }
+    // This row's height: BUTTON_HEIGHT, or 40 units a line plus 30 for three lines or more.
+    qreal buttonHeight() const { return _buttonHeight; }
+    // The row text: the quantity, one blank and the name.
+    QString text() const;
+    bool isChecked() const { return _checked; }
+    bool isEditing() const { return _editing; }
+    bool isRecommendationOpen() const { return _recommendationOpen; }
+    // The parts that take taps (the recommendation icon is none without a recommendation).
+    CheckButton* checkButton() const { return _checkButton; }
+    RecommendationButton* recommendationButton() const { return _recommendationButton; }
+
+signals:
+    // check_ingredient, delete_ingredient, show_recommendation and hide_recommendation, bubbling.
+    void shoppingListEvent(const ShoppingListEvent& event);
+
+private:
+    void send(const QString& type);
+    void tapCheck();
+    void tapBlocker();
+    void tapRecommendation();
+    void drawStrikeThrough(qreal lineHeight);
+    // Puts the parts in their order, bottom to top: outside edit mode the blocker lies
+    // under the controls, so only they take taps (edit mode raises it above all).
+    void stackParts();
+
+    QString _ingredientID;
+    QString _categoryID;
+    qreal _buttonHeight = BUTTON_HEIGHT;
+    bool _checked = false;
+    bool _editing = false;
+    bool _recommendationOpen = false;
+
+    QGraphicsLineItem* _line = nullptr;
+    QGraphicsRectItem* _checkedBackground = nullptr;
+    TextField* _text = nullptr;
+    QGraphicsPathItem* _strikeThrough = nullptr;
+    QGraphicsObject* _deleteIcon = nullptr;
+    Sprite* _blocker = nullptr;
+    CheckButton* _checkButton = nullptr;
+    RecommendationButton* _recommendationButton = nullptr;
+};

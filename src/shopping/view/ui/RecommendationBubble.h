@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <QString>
+
+class TextField;
+
+// The speech bubble "Plumleaf Says:" with an ingredient's recommendation text, its
+// pointer on the right edge. It has no taps of its own; the screen removes it.
+class RecommendationBubble : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal WIDTH = 475;
+    static constexpr qreal TITLE_HEIGHT = 66;
+    static constexpr qreal CORNER_RADIUS = 25;
+    static constexpr qreal POINTER_DEPTH = 22;
+    static constexpr qreal POINTER_HEIGHT = 50;
+    static inline const QString TITLE = QStringLiteral("Plumleaf Says:");
+
+    explicit RecommendationBubble(QGraphicsItem* parent = nullptr);
+
+    // Draws the bubble around the text, vertically centred on yPos (its y becomes yPos);
+    // the caller sets x.
+    void populate(const QString& bubbleText, qreal yPos);
+    // The text shown.
+    QString text() const;
+    // The whole bubble's height, title band included.
+    qreal bubbleHeight() const { return _bubbleHeight; }
+
+private:
+    Sprite* _content = nullptr;
+    TextField* _text = nullptr;
+    qreal _bubbleHeight = 0;
+};
