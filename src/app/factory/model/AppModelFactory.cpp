@@ -8,6 +8,7 @@
 #include "meals/list/model/MealsListScreenModel.h"
 #include "more/MoreScreenModel.h"
 #include "onboarding/OnboardingScreenModel.h"
+#include "shopping/list/model/ShoppingListScreenModel.h"
 #include "title/TitleScreenModel.h"
 
 #include <functional>
@@ -38,6 +39,7 @@ std::unique_ptr<AppScreenModel> AppModelFactory::createScreen(const QString& nam
         {AppScreenName::MORE, [] { return std::make_unique<MoreScreenModel>(); }},
         {AppScreenName::MEALS_LIST, [] { return std::make_unique<MealsListScreenModel>(); }},
         {AppScreenName::MEALS_DETAIL, [] { return std::make_unique<MealsDetailScreenModel>(); }},
+        {AppScreenName::SHOPPING_LIST, [] { return std::make_unique<ShoppingListScreenModel>(); }},
     };
     if (testMaker()) {
         if (std::unique_ptr<AppScreenModel> screen = testMaker()(name)) {

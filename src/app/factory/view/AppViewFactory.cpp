@@ -8,6 +8,7 @@
 #include "meals/list/view/MealsListScreenView.h"
 #include "more/MoreScreenView.h"
 #include "onboarding/OnboardingScreenView.h"
+#include "shopping/list/view/ShoppingListScreenView.h"
 #include "title/TitleScreenView.h"
 
 #include <functional>
@@ -38,6 +39,7 @@ AppScreenView* AppViewFactory::createScreen(const QString& name)
         {AppScreenName::MORE, [] { return new MoreScreenView(); }},
         {AppScreenName::MEALS_LIST, [] { return new MealsListScreenView(); }},
         {AppScreenName::MEALS_DETAIL, [] { return new MealsDetailScreenView(); }},
+        {AppScreenName::SHOPPING_LIST, [] { return new ShoppingListScreenView(); }},
     };
     if (testMaker()) {
         if (AppScreenView* screen = testMaker()(name)) {
