@@ -2,6 +2,7 @@
 
 #include "app/constants/AppScreenName.h"
 #include "help/HelpScreenModel.h"
+#include "home/HomeScreenModel.h"
 #include "intro/IntroScreenModel.h"
 #include "marketing/MarketingScreenModel.h"
 #include "meals/detail/model/MealsDetailScreenModel.h"
@@ -32,6 +33,7 @@ std::unique_ptr<AppScreenModel> AppModelFactory::createScreen(const QString& nam
 {
     static const std::map<QString, std::function<std::unique_ptr<AppScreenModel>()>> makers = {
         {AppScreenName::TITLE, [] { return std::make_unique<TitleScreenModel>(); }},
+        {AppScreenName::HOME, [] { return std::make_unique<HomeScreenModel>(); }},
         {AppScreenName::INTRO, [] { return std::make_unique<IntroScreenModel>(); }},
         {AppScreenName::MARKETING, [] { return std::make_unique<MarketingScreenModel>(); }},
         {AppScreenName::ONBOARDING, [] { return std::make_unique<OnboardingScreenModel>(); }},

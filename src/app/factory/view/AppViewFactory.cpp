@@ -2,6 +2,7 @@
 
 #include "app/constants/AppScreenName.h"
 #include "help/HelpScreenView.h"
+#include "home/HomeScreenView.h"
 #include "intro/IntroScreenView.h"
 #include "marketing/MarketingScreenView.h"
 #include "meals/detail/view/MealsDetailScreenView.h"
@@ -32,6 +33,7 @@ AppScreenView* AppViewFactory::createScreen(const QString& name)
 {
     static const std::map<QString, std::function<AppScreenView*()>> makers = {
         {AppScreenName::TITLE, [] { return new TitleScreenView(); }},
+        {AppScreenName::HOME, [] { return new HomeScreenView(); }},
         {AppScreenName::INTRO, [] { return new IntroScreenView(); }},
         {AppScreenName::MARKETING, [] { return new MarketingScreenView(); }},
         {AppScreenName::ONBOARDING, [] { return new OnboardingScreenView(); }},

@@ -1,0 +1,192 @@
+#include "home/HomeScreenView.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/constants/AppScreenName.h"
+#include "app/constants/SessionActivity.h"
+#include "app/model/AppModel.h"
+#include "app/model/SessionManager.h"
+#include "app/transition/SlideTransition.h"
+#include "event/DragEvent.h"
+#include "home/DragContainer.h"
+#include "home/HelpButton.h"
+#include "home/HomeScreenModel.h"
+#include "home/MenuButton.h"
+#include "home/MoreButton.h"
+#include "platform/AssetLibrary.h"
+#include "platform/BrowserOpener.h"
+#include "platform/Stage.h"
+#include "ui/Button.h"
+#include "utils/DragVerticalUtils.h"
+
+#include <QBrush>
+#include <QGraphicsScene>
+#include <QGraphicsRectItem>
+#include <QPen>
+
+namespace {
+void slideTo(const QString& screen)
+{
+    AppModel::getInstance().setScreen(screen, true, std::make_shared<SlideTransition>());
+}
+}
+
+HomeScreenView::HomeScreenView()
+{
+    _model = qobject_cast<HomeScreenModel*>(AppModel::getInstance().currentScreen());
+    if (_model) {
+        _model->init();
+    }
+    _view = new Sprite(this);
+    _dragContainer = new DragContainer(_view);
+
+    _background = AssetLibrary::createClip(QStringLiteral("BackgroundGreenBurst_spr"));
+    Stage::setMouseChildren(_background, false);
+    _background->setY(-40 / Button::effectScale());
+
+    QGraphicsObject* book = AssetLibrary::createBitmap(QStringLiteral("BookSmall_bm"), _dragContainer);
+    book->setX(AppConfig::BOUNDS_RECT.width() / 2 - book->boundingRect().width() / 2);
+
+    _column = new Sprite(_dragContainer);
+    _column->setY(COLUMN_Y);
+    _mealsButton = addMenuButton(QStringLiteral("Meals & Snacks"));
+    _calendarButton = addMenuButton(QStringLiteral("My Meal Calendar"));
+    _shoppingButton = addMenuButton(QStringLiteral("My Shopping List"));
+    const QList<HomeButton> remote = _model ? _model->getButtons() : QList<HomeButton>();
+    for (const HomeButton& record : remote) {
+        MenuButton* button = addMenuButton(record.text());
+        if (!record.url().isEmpty()) {
+            button->setLink(record.url());
+        }
+    }
+
+    const qreal bottom = _column->height();
+    _moreButton = new MoreButton(_column);
+    _moreButton->setText(QStringLiteral("MORE PLUMLEAF"));
+    _moreButton->setPos(MORE_X, bottom);
+    _helpButton = new HelpButton(_column);
+    _helpButton->setText(QStringLiteral("HELP"));
+    _helpButton->setPos(HELP_X, bottom);
+}
+
+HomeScreenView::~HomeScreenView()
+{
+    if (!_background->parentItem()) {
+        delete _background;
+    }
+}
+
+QString HomeScreenView::screenName() const
+{
+    return AppScreenName::HOME;
+}
+
+MenuButton* HomeScreenView::addMenuButton(const QString& text)
+{
+    auto* button = new MenuButton(_column);
+    button->setText(text);
+    button->setPos((AppConfig::BOUNDS_RECT.width() - MenuButton::WIDTH) / 2, _menuButtons.size() * MenuButton::HEIGHT);
+    _menuButtons.append(button);
+    return button;
+}
+
+void HomeScreenView::init()
+{
+    connect(_moreButton, &Button::tapped, this, [] { slideTo(AppScreenName::MORE); });
+    connect(_helpButton, &Button::tapped, this, [] { slideTo(AppScreenName::HELP); });
+    for (MenuButton* button : std::as_const(_menuButtons)) {
+        connect(button, &Button::tapped, this, [this, button] { handleMenuTap(button); });
+    }
+}
+
+void HomeScreenView::resume()
+{
+    SessionManager::clear();
+    if (_dragContainer->height() <= AppConfig::BOUNDS_RECT.height() + AppConfig::BOUNDS_RECT.y()) {
+        // The column fits: the app's own background shows behind the screen.
+        return;
+    }
+    if (!_backgroundShown) {
+        showBackground();
+    }
+    if (!_scroller) {
+        enableScrolling();
+    }
+}
+
+void HomeScreenView::showBackground()
+{
+    _backgroundShown = true;
+    const qreal height = _dragContainer->height();
+    const QRectF mask(0, 0, AppConfig::BOUNDS_RECT.width(), height);
+    _background->setParentItem(_dragContainer);
+    _background->setZValue(-1);
+    if (mask.height() > AppConfig::BOUNDS_RECT.height()) {
+        _dragContainer->setMask(mask);
+        _fill = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, height, _view);
+        _fill->setBrush(FILL_COLOR);
+        _fill->setPen(Qt::NoPen);
+        _fill->setZValue(-1);
+    }
+}
+
+void HomeScreenView::enableScrolling()
+{
+    _scroller = std::make_unique<DragVerticalUtils>();
+    connect(_scroller.get(), &DragVerticalUtils::dragEvent, this, &HomeScreenView::handleDrag);
+    _scroller->enable(_dragContainer,
+                      QRectF(0, _dragContainer->y(), AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.height()), nullptr,
+                      false, false, false);
+}
+
+void HomeScreenView::handleDrag(const DragEvent& event)
+{
+    if (event.type() == DragEvent::INIT) {
+        for (MenuButton* button : std::as_const(_menuButtons)) {
+            button->unselect();
+        }
+        Stage::setMouseChildren(_dragContainer, false);
+    } else if (event.type() == DragEvent::END) {
+        Stage::setMouseChildren(_dragContainer, true);
+    }
+}
+
+void HomeScreenView::handleMenuTap(MenuButton* button)
+{
+    if (button == _mealsButton) {
+        slideTo(AppScreenName::MEALS_LIST);
+    } else if (button == _calendarButton) {
+        SessionManager::setActivity(SessionActivity::VIEW_MEAL_CALENDAR);
+        slideTo(AppScreenName::MEALS_CALENDAR);
+    } else if (button == _shoppingButton) {
+        slideTo(AppScreenName::SHOPPING_CALENDAR);
+    } else if (button->linkButton()) {
+        // Remote content: the opener only lets web addresses through.
+        BrowserOpener::open(button->url());
+    }
+}
+
+void HomeScreenView::dispose()
+{
+    if (_backgroundShown) {
+        if (_background->scene()) {
+            _background->scene()->removeItem(_background);
+        }
+        _background->setParentItem(nullptr);
+        _dragContainer->removeMask();
+        delete _fill;
+        _fill = nullptr;
+        _backgroundShown = false;
+    }
+    _moreButton->disconnect(this);
+    _helpButton->disconnect(this);
+    for (MenuButton* button : std::as_const(_menuButtons)) {
+        button->disconnect(this);
+        button->dispose();
+    }
+    if (_scroller) {
+        _scroller->disconnect(this);
+        _scroller->disable();
+        _scroller->dispose();
+        _scroller.reset();
+    }
+}
