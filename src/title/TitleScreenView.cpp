@@ -81,7 +81,9 @@ void TitleScreenView::init()
 
 void TitleScreenView::passEvent(const QString& event)
 {
-    if (event == QLatin1String("LOAD_SPONSOR") && !_movedOn) {
+    // The sponsor is loaded once; a repeated event changes nothing.
+    if (event == QLatin1String("LOAD_SPONSOR") && !_sponsorLoading && !_movedOn) {
+        _sponsorLoading = true;
         startDisplayTimer(AppConfig::DISPLAY_AD_TIME);
         loadSponsor();
     }

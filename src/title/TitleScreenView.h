@@ -67,5 +67,6 @@ private:
     int _tapListener = 0;
     std::unique_ptr<OneShotTimer> _displayTimer;
     std::unique_ptr<DragVerticalUtils> _scroller;
+    bool _sponsorLoading = false;
     bool _movedOn = false;
 };
