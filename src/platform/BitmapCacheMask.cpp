@@ -2,6 +2,7 @@
 
 #include "platform/DisplaySnapshot.h"
 
+#include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,23 @@
 namespace {
 // A snapshot larger than this many pixels is taken at a lower resolution.
 constexpr qreal MAX_SNAPSHOT_PIXELS = 8.0 * 1024 * 1024;
+
+// Draws the mask's snapshot in place of the mask and everything inside it. The
+// content is not drawn at all, yet stays visible and opaque, so it still takes input.
+class SnapshotDrawing : public QGraphicsEffect
+{
+public:
+    explicit SnapshotDrawing(BitmapCacheMask* mask)
+        : _mask(mask)
+    {
+    }
+
+protected:
+    void draw(QPainter* painter) override { _mask->paintSnapshot(painter); }
+
+private:
+    BitmapCacheMask* _mask;
+};
 }
 
 BitmapCacheMask::BitmapCacheMask(QGraphicsObject* content, const QRectF& window)
@@ -19,7 +37,6 @@ BitmapCacheMask::BitmapCacheMask(QGraphicsObject* content, const QRectF& window)
     , _window(window)
 {
     setFlag(ItemClipsChildrenToShape);
-    setFlag(ItemClipsToShape);
     if (!content) {
         return;
     }
@@ -61,11 +78,9 @@ void BitmapCacheMask::setBitmapMode(bool on)
         }
         const QSize size = (_snapshotRect.size() * pixelsPerUnit).toSize().expandedTo(QSize(1, 1));
         _snapshot = DisplaySnapshot::render(_content, _snapshotRect, size);
-        // Transparent rather than hidden, so the content still takes presses and taps.
-        _contentOpacity = _content->opacity();
-        _content->setOpacity(0);
+        setGraphicsEffect(new SnapshotDrawing(this));
     } else {
-        _content->setOpacity(_contentOpacity);
+        setGraphicsEffect(nullptr);
         _snapshot = QImage();
     }
     update();
@@ -78,10 +93,8 @@ void BitmapCacheMask::refresh()
 
 void BitmapCacheMask::dispose()
 {
+    setGraphicsEffect(nullptr);
     if (_content) {
-        if (_bitmapMode) {
-            _content->setOpacity(_contentOpacity);
-        }
         if (_content->parentItem() == this) {
             _content->setParentItem(parentItem());
             if (parentItem()) {
@@ -99,11 +112,18 @@ QPainterPath BitmapCacheMask::shape() const
     return path;
 }
 
-void BitmapCacheMask::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void BitmapCacheMask::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (!_bitmapMode || !_content || _snapshot.isNull()) {
+}
+
+void BitmapCacheMask::paintSnapshot(QPainter* painter)
+{
+    if (!_content || _snapshot.isNull()) {
         return;
     }
+    painter->save();
+    painter->setClipRect(_window, Qt::IntersectClip);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(_content->mapRectToParent(_snapshotRect), _snapshot);
+    painter->restore();
 }

@@ -33,12 +33,13 @@ public:
     QRectF boundingRect() const override { return _window; }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // Draws the snapshot where the content is now, inside the window (bitmap mode).
+    void paintSnapshot(QPainter* painter);
 
 private:
     QPointer<QGraphicsObject> _content;
     QRectF _window;
     bool _bitmapMode = false;
-    qreal _contentOpacity = 1;
     QImage _snapshot;
     QRectF _snapshotRect;
 };
