@@ -23,6 +23,8 @@
 #include <QGraphicsScene>
 #include <QPen>
 
+#include <algorithm>
+
 namespace {
 // The picture area under the title bar, and the name 15 units below it.
 constexpr qreal PICTURE_AREA_HEIGHT = 629;
@@ -108,7 +110,9 @@ void MealsDetailScreenView::init()
 
     qreal buttonTop = AppConfig::BOUNDS_RECT.height() - BUTTON_RISE * AddButton::HEIGHT;
     if (AppConfig::SCREEN_RECT.height() > AppConfig::APP_HEIGHT) {
-        buttonTop += AppConfig::BOUNDS_RECT.y() / 2;
+        // Never so far that the button would reach past the visible bottom.
+        buttonTop = std::min(buttonTop + AppConfig::BOUNDS_RECT.y() / 2,
+                             AppConfig::BOUNDS_RECT.height() - AddButton::HEIGHT);
     }
     _addButton->setY(buttonTop);
     _addButton->setText(QStringLiteral("Add This Meal"));

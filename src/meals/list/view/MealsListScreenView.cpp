@@ -26,6 +26,8 @@
 #include <QGraphicsScene>
 #include <QPen>
 
+#include <algorithm>
+
 namespace {
 constexpr qint64 POPULATE_DELAY_MS = 10;
 // The rows' window ends this far above the visible area's bottom.
@@ -223,6 +225,9 @@ void MealsListScreenView::handlePopulateTimerComplete()
     if (isIOS7()) {
         viewportHeight += IOS7_STATUS_BAR;
     }
+    // On screens much wider than the canvas the offset would carry the window past the
+    // visible bottom, where the last rows could never be scrolled into view.
+    viewportHeight = std::min(viewportHeight, AppConfig::BOUNDS_RECT.height() - listTop());
     const QRectF viewport(0, listTop(), AppConfig::APP_WIDTH, viewportHeight);
     auto* mask = new BitmapCacheMask(_rowContainer, viewport);
     _dragUtil = new DragVerticalUtils(this);

@@ -16,9 +16,12 @@ constexpr qreal CORNER_RADIUS = 25;
 constexpr qreal CONTENT_TOP = 35;
 constexpr qreal PROMPT_GAP = 10;
 constexpr qreal BUTTON_GAP = 30;
-constexpr qreal TITLE_SIZE = 38;
-constexpr qreal PROMPT_SIZE = 31;
-constexpr qreal PROMPT_LEADING = 8;
+constexpr qreal TITLE_SIZE = 40;
+constexpr qreal PROMPT_SIZE = 38;
+constexpr qreal PROMPT_LEADING = 14;
+// A little wider than the panel and centred on it, so that the star, placed from
+// the prompt's left edge, falls into the blank gap of the second line.
+constexpr qreal PROMPT_WIDTH = 580;
 // The star fills the blank gap of the prompt's second line.
 const QPointF STAR_OFFSET(380, 65);
 const QColor TEXT_COLOR(0x22, 0x22, 0x22);
@@ -50,12 +53,12 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     _prompt->setFont(QStringLiteral("HelveticaNeue"), PROMPT_SIZE);
     _prompt->setColor(TEXT_COLOR);
     _prompt->setAlign(TextField::Align::Center);
-    _prompt->setWidth(MODAL_WIDTH);
+    _prompt->setWidth(PROMPT_WIDTH);
     _prompt->setWordWrap(true);
     _prompt->setMultiline(true);
     _prompt->setLeading(PROMPT_LEADING);
     _prompt->setText(QStringLiteral("To mark a meal or snack as a \n \"favorite,\" tap the      icon \n when viewing it."));
-    _prompt->setY(title->y() + title->textHeight() + PROMPT_GAP);
+    _prompt->setPos((MODAL_WIDTH - PROMPT_WIDTH) / 2, title->y() + title->textHeight() + PROMPT_GAP);
 
     QGraphicsObject* star = AssetLibrary::createClip(QStringLiteral("MenuListModalStar_spr"), face);
     star->setPos(_prompt->pos() + STAR_OFFSET);

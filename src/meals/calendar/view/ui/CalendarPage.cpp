@@ -1,0 +1,78 @@
+#include "meals/calendar/view/ui/CalendarPage.h"
+
+#include "app/model/SessionManager.h"
+#include "meals/calendar/view/ui/CalendarDate.h"
+#include "meals/calendar/view/ui/MealsCalendarWeekHeading.h"
+#include "platform/Stage.h"
+
+#include <QGraphicsRectItem>
+#include <QPen>
+
+const QStringList CalendarPage::MONTH_NAMES = {"January", "February", "March",     "April",   "May",      "June",
+                                               "July",    "August",   "September", "October", "November", "December"};
+
+CalendarPage::CalendarPage(QGraphicsItem* parent)
+    : Sprite(parent)
+    , _stage(SessionManager::stage())
+{
+    _background = new QGraphicsRectItem(this);
+    _background->setPen(Qt::NoPen);
+    _background->setBrush(Qt::NoBrush);
+    _grid = new Sprite(this);
+    new MealsCalendarWeekHeading(_grid);
+}
+
+CalendarPage::~CalendarPage()
+{
+    CalendarPage::dispose();
+}
+
+QString CalendarPage::monthName(int month)
+{
+    return MONTH_NAMES.value(month);
+}
+
+QPointF CalendarPage::cellPosition(int index)
+{
+    return QPointF((index % 7) * CalendarDate::WIDTH,
+                   (index / 7) * (CalendarDate::WIDTH - ROW_OVERLAP) + MealsCalendarWeekHeading::HEIGHT);
+}
+
+void CalendarPage::enable(bool flag)
+{
+    _enabled = flag;
+}
+
+void CalendarPage::dispose()
+{
+    if (_stage) {
+        for (int id : _listeners) {
+            _stage->unlisten(id);
+        }
+    }
+    _listeners.clear();
+}
+
+void CalendarPage::placeCell(CalendarDate* cell, int index)
+{
+    cell->setParentItem(_grid);
+    cell->setPos(cellPosition(index));
+}
+
+void CalendarPage::listenTo(CalendarDate* cell, std::function<CalendarEvent()> event)
+{
+    if (!_stage) {
+        return;
+    }
+    _listeners.push_back(_stage->listen(cell, PointerEvent::Release, [this, event = std::move(event)](PointerEvent&) {
+        if (_enabled) {
+            emit calendarEvent(event());
+        }
+    }));
+}
+
+void CalendarPage::coverCells()
+{
+    const QRectF cells = _grid->mapRectToParent(_grid->childrenBoundingRect());
+    _background->setRect(QRectF(0, 0, WIDTH, cells.bottom()));
+}

@@ -1,0 +1,254 @@
+#include "MealsFixture.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/constants/MealCategories.h"
+#include "app/constants/SessionActivity.h"
+#include "meals/detail/model/MealsDetailScreenModel.h"
+#include "meals/detail/view/MealsDetailScreenView.h"
+#include "meals/view/MealsTitleView.h"
+#include "meals/view/ui/AddButton.h"
+#include "meals/view/ui/FavoriteButton.h"
+#include "platform/Bitmap.h"
+#include "platform/DebugLog.h"
+#include "platform/KeyInput.h"
+#include "platform/TextField.h"
+
+#include <QGraphicsRectItem>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+// The first recipe of the catalogue that fits.
+std::shared_ptr<const Recipe> firstRecipe(const std::function<bool(const Recipe&)>& fits)
+{
+    for (const auto& recipe : RecipeManager::getInstance().catalogue().recipes()) {
+        if (fits(*recipe)) {
+            return recipe;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Recipe> withoutChoices()
+{
+    return firstRecipe([](const Recipe& recipe) { return recipe.numOptions() == 1; });
+}
+
+// Opens the detail screen as a tap on a row of the list does.
+MealsDetailScreenView* openDetail(MealsFixture& f, const std::shared_ptr<const Recipe>& recipe,
+                                  const QString& category, const QString& activity = SessionActivity::DISPLAY_MEAL)
+{
+    SessionManager::setRecipe(recipe);
+    SessionManager::setMealCategory(category);
+    SessionManager::setActivity(activity);
+    f.open(AppScreenName::MEALS_DETAIL);
+    return f.view<MealsDetailScreenView>();
+}
+
+qreal bottomOf(const TextField* field)
+{
+    return field->y() + field->textHeight();
+}
+}
+
+// The meal detail screen driven through the scene: its layout, the favourite
+// toggle, "Add This Meal" and leaving.
+class TestMealsDetailScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheMealWithItsPictureAndControls()
+    {
+        MealsFixture f;
+        const auto recipe = withoutChoices();
+        FavoriteManager::getInstance().addFavorite(MealCategories::BREAKFAST, recipe->id());
+        auto* view = openDetail(f, recipe, MealCategories::BREAKFAST);
+
+        QCOMPARE(view->nameField()->text(), recipe->name());
+        QCOMPARE(view->nameField()->pos(), QPointF(45, 108 + 629 + 15));
+        QCOMPARE(view->nameField()->width(), 545.0);
+        QCOMPARE(view->addButton()->text(), QStringLiteral("Add This Meal"));
+        QCOMPARE(view->addButton()->pos(), QPointF((640 - 566) / 2.0, 1136 - 1.2 * 84));
+        QVERIFY(view->picture());
+        QCOMPARE(view->picture()->pos(), QPointF(0, 108));
+        QCOMPARE(view->picture()->boundingRect().size(), QSizeF(640, 629));
+        // The toggle's centre sits half its size in from the picture's lower right corner.
+        const QSizeF toggle = view->favoriteButton()->imageSize();
+        QCOMPARE(view->favoriteButton()->pos(),
+                 QPointF(640 - toggle.width() / 2, 108 + 629 - toggle.height() / 2));
+        QVERIFY(view->favoriteButton()->isActive());
+        QVERIFY(!view->pictureBand()->isVisible());
+        QCOMPARE(view->mealTitle()->text(), QStringLiteral("Meals & Snacks"));
+        QCOMPARE(view->mealTitle()->titleName(), QStringLiteral("meals"));
+    }
+
+    void aMissingPictureLeavesItsPlaceEmpty()
+    {
+        const auto recipe = withoutChoices();
+        MealsFixture f(TestDevice(), {recipe->artSrcName()});
+        auto* view = openDetail(f, recipe, MealCategories::BREAKFAST);
+
+        QVERIFY(!view->picture());
+        QVERIFY(DebugLog::contains(QStringLiteral("assets/description/") + recipe->artSrcName() + ".jpg"));
+        QCOMPARE(view->nameField()->y(), 752.0);
+        // The toggle stays reachable in the picture area's lower right corner.
+        const QSizeF toggle = view->favoriteButton()->imageSize();
+        QCOMPARE(view->favoriteButton()->pos(),
+                 QPointF(640 - toggle.width() / 2, 108 + 629 - toggle.height() / 2));
+        f.app.tap(f.centreOf(view->favoriteButton()));
+        QVERIFY(view->favoriteButton()->isActive());
+    }
+
+    void onAShortScreenTheNameMovesUpOverTheCoveredPicture()
+    {
+        TestDevice device;
+        device.screen = QSize(640, 800);
+        MealsFixture f(device);
+        const auto recipe = firstRecipe([](const Recipe& recipe) { return recipe.name().size() > 28; });
+        QVERIFY(recipe);
+        auto* view = openDetail(f, recipe, MealCategories::SNACKS);
+
+        const qreal buttonTop = view->addButton()->y();
+        QCOMPARE(buttonTop, 800 - 1.2 * 84);
+        const qreal overlap = 752 + view->nameField()->textHeight() - buttonTop + 15;
+        QVERIFY(overlap > 0);
+        QCOMPARE(bottomOf(view->nameField()), buttonTop - 15);
+        QCOMPARE(view->picture()->y(), 108 - overlap / 2);
+        const QSizeF toggle = view->favoriteButton()->imageSize();
+        QCOMPARE(view->favoriteButton()->y(), 108 + 629 - toggle.height() / 2 - overlap);
+        // A white band covers the picture's lowest strip, from half the overlap above its bottom.
+        const qreal pictureBottom = view->picture()->y() + 629;
+        QVERIFY(view->pictureBand()->isVisible());
+        QCOMPARE(view->pictureBand()->rect(), QRectF(0, pictureBottom - overlap / 2, 640, overlap / 2 + 5));
+    }
+
+    void theButtonStaysOnScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<qreal>("expectedTop");
+        // Half the visible area's top offset lower on screens taller than the canvas ...
+        const qreal visible = 2250.0 / 1300 * 640;
+        QTest::newRow("a slightly wider tall screen") << QSize(1300, 2250) << visible - 1.2 * 84 + (1136 - visible) / 4;
+        // ... but never past the visible bottom.
+        QTest::newRow("a tablet") << QSize(1536, 2048) << 1136 - 2 * 141.3333 - 84;
+    }
+
+    void theButtonStaysOnScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(qreal, expectedTop);
+        TestDevice device;
+        device.screen = screen;
+        MealsFixture f(device);
+        auto* view = openDetail(f, withoutChoices(), MealCategories::BREAKFAST);
+        QCOMPARE(qRound(view->addButton()->y() * 100), qRound(expectedTop * 100));
+    }
+
+    void theAddButtonDarkensWhilePressedWhereverTheFingerLeaves()
+    {
+        MealsFixture f;
+        auto* view = openDetail(f, withoutChoices(), MealCategories::BREAKFAST);
+        const QPointF button = f.centreOf(view->addButton());
+
+        f.app.press(button);
+        QVERIFY(view->addButton()->pressed());
+        f.app.move(QPointF(320, 400));
+        f.app.release(QPointF(320, 400));
+        QVERIFY(!view->addButton()->pressed());
+        f.app.advance(MealsFixture::SLIDE_MS);
+        QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_DETAIL);
+    }
+
+    void addThisMealWithoutChoicesGoesStraightToTheCalendar_data()
+    {
+        QTest::addColumn<QString>("activity");
+        QTest::addColumn<QString>("activityAfter");
+        QTest::newRow("browsing") << SessionActivity::DISPLAY_MEAL << SessionActivity::ADD_MEAL;
+        QTest::newRow("seeking") << SessionActivity::SEEKING_MEAL << SessionActivity::SEEKING_MEAL;
+    }
+
+    void addThisMealWithoutChoicesGoesStraightToTheCalendar()
+    {
+        QFETCH(QString, activity);
+        QFETCH(QString, activityAfter);
+        MealsFixture f;
+        const auto recipe = withoutChoices();
+        FavoriteManager::getInstance().addFavorite(MealCategories::LUNCH, recipe->id());
+        auto* view = openDetail(f, recipe, MealCategories::LUNCH, activity);
+
+        f.app.tap(f.centreOf(view->addButton()));
+        QVERIFY(!view->optionSelector());
+        f.app.advance(MealsFixture::SLIDE_MS);
+        QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_CALENDAR);
+        QVERIFY(SessionManager::meal().has_value());
+        QCOMPARE(SessionManager::meal()->id(), recipe->id());
+        QVERIFY(SessionManager::meal()->options().isEmpty());
+        QVERIFY(SessionManager::meal()->isFavorite());
+        QCOMPARE(SessionManager::activity(), activityAfter);
+        QVERIFY(!AppModel::getInstance().hasScreen(AppScreenName::MEALS_DETAIL));
+    }
+
+    void theFavouriteToggleWorksUnderTheListsCategory()
+    {
+        MealsFixture f;
+        const auto shared = RecipeManager::getInstance().getRecipesByCategory(MealCategories::DINNER).first();
+        QVERIFY(shared->category().contains(QStringLiteral("Lunch")));
+        auto* view = openDetail(f, shared, MealCategories::DINNER);
+        QVERIFY(!view->favoriteButton()->isActive());
+
+        f.app.tap(f.centreOf(view->favoriteButton()));
+        QVERIFY(view->favoriteButton()->isActive());
+        FavoriteManager& favorites = FavoriteManager::getInstance();
+        QVERIFY(favorites.checkForFavoriteByRecipeID(MealCategories::DINNER, shared->id()));
+        QVERIFY(!favorites.checkForFavoriteByRecipeID(MealCategories::LUNCH, shared->id()));
+
+        // The hit area is 64 units square around the toggle's centre.
+        const QPointF centre = f.centreOf(view->favoriteButton());
+        f.app.tap(centre + QPointF(-31, 31));
+        QVERIFY(!view->favoriteButton()->isActive());
+        f.app.tap(centre + QPointF(-34, 0));
+        QVERIFY(!view->favoriteButton()->isActive());
+        QVERIFY(!favorites.checkForFavoriteByRecipeID(MealCategories::DINNER, shared->id()));
+    }
+
+    void backReturnsToTheListAndTheBackKeyOnlyWhileResumed_data()
+    {
+        QTest::addColumn<bool>("useKey");
+        QTest::newRow("back button") << false;
+        QTest::newRow("Back key") << true;
+    }
+
+    void backReturnsToTheListAndTheBackKeyOnlyWhileResumed()
+    {
+        QFETCH(bool, useKey);
+        MealsFixture f;
+        openDetail(f, withoutChoices(), MealCategories::BREAKFAST);
+        if (useKey) {
+            QVERIFY(f.app.pressKey(KeyInput::BACK));
+        } else {
+            f.app.tap(QPointF(30, 54));
+        }
+        f.app.advance(100);
+        // Mid-slide the detail screen is paused: the key is left alone.
+        QVERIFY(!f.app.pressKey(KeyInput::BACK));
+        f.app.advance(MealsFixture::SLIDE_MS);
+        // No list was kept, so a new one is made.
+        QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_LIST);
+        QVERIFY(!AppModel::getInstance().hasScreen(AppScreenName::MEALS_DETAIL));
+    }
+
+    void otherEventsAreIgnored()
+    {
+        MealsFixture f;
+        auto* view = openDetail(f, withoutChoices(), MealCategories::BREAKFAST);
+        view->passEvent(QStringLiteral("click"));
+        view->passEvent(QStringLiteral("LOAD_SPONSOR"));
+        f.app.advance(MealsFixture::SLIDE_MS);
+        QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_DETAIL);
+    }
+};
+
+QTEST_MAIN(TestMealsDetailScreen)
+#include "tst_MealsDetailScreen.moc"
