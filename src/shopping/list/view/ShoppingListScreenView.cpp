@@ -4,7 +4,6 @@
 #include "app/constants/AppScreenName.h"
 #include "app/constants/IngredientTypes.h"
 #include "app/model/AppModel.h"
-#include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
 #include "event/DragEvent.h"
 #include "event/NavigationEvent.h"
@@ -13,9 +12,7 @@
 #include "shopping/list/view/modal/AreYouSureDelete.h"
 #include "shopping/list/view/ui/ShoppingCategory.h"
 #include "shopping/view/ShoppingTitleView.h"
-#include "shopping/view/ui/IngredientCheckButton.h"
 #include "shopping/view/ui/RecommendationBubble.h"
-#include "shopping/view/ui/RecommendationButton.h"
 #include "utils/DragVerticalUtils.h"
 
 #include <QBrush>
@@ -73,12 +70,6 @@ ShoppingListScreenView::ShoppingListScreenView()
         top += category->categoryHeight();
     }
 
-    if (Stage* stage = SessionManager::stage()) {
-        // Registered before the scroller's, so it sees each press first.
-        _pressListener = stage->listen(_list, PointerEvent::Press, [this](PointerEvent& event) {
-            notePress(event.target());
-        });
-    }
     startScroller();
 
     _title = new ShoppingTitleView(this);
@@ -119,10 +110,6 @@ void ShoppingListScreenView::dispose()
     _disposed = true;
     _title->dispose();
     stopScroller();
-    if (_pressListener && SessionManager::stage()) {
-        SessionManager::stage()->unlisten(_pressListener);
-    }
-    _pressListener = 0;
     for (auto& [type, category] : _categories) {
         category->dispose();
     }
@@ -220,7 +207,6 @@ void ShoppingListScreenView::showRecommendation(const ShoppingListEvent& event)
     _bubble->populate(*text, anchor);
     _bubble->setX(BUBBLE_X);
     _bubble->setZValue(BUBBLE_LAYER);
-    _bubbleRow = shown->row(id);
     shown->enableRecommendation(id);
 }
 
@@ -230,7 +216,6 @@ void ShoppingListScreenView::hideBubble()
         return;
     }
     delete _bubble;
-    _bubbleRow = nullptr;
     for (auto& [type, category] : _categories) {
         category->disableRecommendations();
     }
@@ -328,27 +313,12 @@ void ShoppingListScreenView::stopScroller()
     Stage::setMouseChildren(_list, true);
 }
 
-void ShoppingListScreenView::notePress(QGraphicsItem* target)
-{
-    _pressOnOpenIcon = false;
-    const QGraphicsItem* icon = _bubbleRow ? _bubbleRow->recommendationButton() : nullptr;
-    for (QGraphicsItem* item = target; icon && item; item = item->parentItem()) {
-        if (item == icon) {
-            _pressOnOpenIcon = true;
-        }
-    }
-}
-
 void ShoppingListScreenView::handleDrag(const DragEvent& event)
 {
     if (event.type() == DragEvent::START) {
-        // A press on the open icon leaves the bubble to that icon's tap, which closes it.
-        if (!_pressOnOpenIcon) {
-            hideBubble();
-        }
-    } else if (event.type() == DragEvent::INIT) {
-        // The bubble does not scroll with its row.
+        // Every press on the list, the open icon's included, closes the bubble first.
         hideBubble();
+    } else if (event.type() == DragEvent::INIT) {
         Stage::setMouseChildren(_list, false);
     } else if (event.type() == DragEvent::END) {
         Stage::setMouseChildren(_list, true);

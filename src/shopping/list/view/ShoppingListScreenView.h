@@ -3,7 +3,6 @@
 #include "app/view/AppScreenView.h"
 #include "shopping/event/ShoppingListEvent.h"
 #include "shopping/list/view/modal/AreYouSureDelete.h"
-#include "shopping/view/ui/IngredientCheckButton.h"
 #include "shopping/view/ui/RecommendationBubble.h"
 
 #include <QPointer>
@@ -71,7 +70,6 @@ private:
     void startScroller();
     void stopScroller();
     void handleDrag(const DragEvent& event);
-    void notePress(QGraphicsItem* target);
 
     std::unique_ptr<ShoppingListScreenModel> _model;
     Sprite* _list;
@@ -80,12 +78,7 @@ private:
     // Every category placed, in order; texts stay after their category is gone.
     QStringList _placedCategories;
     QPointer<RecommendationBubble> _bubble;
-    // The row whose recommendation the bubble shows.
-    QPointer<IngredientCheckButton> _bubbleRow;
     QPointer<AreYouSureDelete> _prompt;
     std::unique_ptr<DragVerticalUtils> _scroller;
-    int _pressListener = 0;
-    // Whether the current press began on the open recommendation icon (which closes the bubble itself).
-    bool _pressOnOpenIcon = false;
     bool _disposed = false;
 };
