@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The answers of the shopping calendar's modal questions. Carries its type only
+// and does not bubble: the screen listens on the open modal itself.
+class ShoppingCalendarEvent
+{
+public:
+    static inline const QString GET_SHOPPING_LIST = QStringLiteral("get_list");
+    static inline const QString START_SHOPPING_LIST = QStringLiteral("start_list");
+    static inline const QString REVIEW_MEALS = QStringLiteral("review");
+    static inline const QString CANCEL = QStringLiteral("cancel");
+
+    explicit ShoppingCalendarEvent(const QString& type);
+
+    const QString& type() const { return _type; }
+
+private:
+    QString _type;
+};

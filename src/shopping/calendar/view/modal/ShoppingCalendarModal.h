@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Sprite.h"
+#include "shopping/calendar/event/ShoppingCalendarEvent.h"
+
+#include <QList>
+#include <QString>
+
+class ModalButton;
+class QGraphicsPathItem;
+class TextField;
+
+// The frame of the shopping calendar's questions: a veil over the whole canvas that
+// takes every tap, and a white box centred in the visible height with a title, a
+// prompt and one full-width answer button per answer, stacked. A tapped answer
+// sends its event; the modal never closes itself.
+class ShoppingCalendarModal : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal BOX_WIDTH = 540;
+
+    // One answer: its button text, whether the text is bold, the event it sends.
+    struct Answer
+    {
+        QString text;
+        bool bold;
+        QString eventType;
+    };
+
+    ShoppingCalendarModal(const QString& title, const QString& prompt, const QList<Answer>& answers,
+                          QGraphicsItem* parent = nullptr);
+
+    QString titleText() const;
+    QString promptText() const;
+    // The white box holding the texts and the buttons.
+    QGraphicsItem* box() const;
+    // The answer buttons, top to bottom.
+    const QList<ModalButton*>& buttons() const { return _buttons; }
+
+signals:
+    // The answer tapped.
+    void shoppingCalendarEvent(const ShoppingCalendarEvent& event);
+
+private:
+    void unselectAll();
+
+    QGraphicsPathItem* _box;
+    TextField* _title;
+    TextField* _prompt;
+    QList<ModalButton*> _buttons;
+};
