@@ -45,8 +45,8 @@ public:
     // The Edit control's centre on the title bar.
     static inline const QPointF EDIT_POINT{565, 54};
 
-    ShoppingListFixture()
-        : _app(std::make_unique<AppHarness>(TestDevice(), false))
+    explicit ShoppingListFixture(const TestDevice& device = TestDevice())
+        : _app(std::make_unique<AppHarness>(device, false))
     {
         if (!AssetLibrary::has(QStringLiteral("ShoppingListCheckOn_spr"))) {
             ShoppingListArtwork::registerAssets();

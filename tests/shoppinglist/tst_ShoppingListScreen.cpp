@@ -36,6 +36,8 @@ private slots:
     void backGoesHomeAndAVisitStartsAfresh_data();
     void backGoesHomeAndAVisitStartsAfresh();
     void aDragDoesNotCheckTheRowItStartedOn();
+    void aLongListScrollsToItsLastRow_data();
+    void aLongListScrollsToItsLastRow();
 };
 
 namespace {
@@ -531,6 +533,42 @@ void TestShoppingListScreen::aDragDoesNotCheckTheRowItStartedOn()
     // Once the list has come to rest, rows take taps again.
     list.tapCheck(PRODUCE, "60");
     QCOMPARE(list.storedChecks(), (QStringList{"60"}));
+}
+
+void TestShoppingListScreen::aLongListScrollsToItsLastRow_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("full canvas height") << QSize(640, 1136);
+    QTest::newRow("shorter screen") << QSize(640, 960);
+}
+
+void TestShoppingListScreen::aLongListScrollsToItsLastRow()
+{
+    QFETCH(QSize, screen);
+    TestDevice device;
+    device.screen = screen;
+    ShoppingListFixture list(device);
+    QMap<QString, double> fruit;
+    for (int id = 50; id < 70; ++id) {
+        fruit.insert(QString::number(id), 2);
+    }
+    QVERIFY(list.open({{PRODUCE, fruit}}));
+    const qreal windowBottom = screen.height() - 20;
+    for (int i = 0; i < 3; ++i) {
+        list.app().drag(QPointF(320, windowBottom - 50), QPointF(320, 150), 1000);
+        list.app().advance(6000);
+    }
+    const IngredientCheckButton* last = list.category(PRODUCE)->rows().back();
+    const qreal lastBottom = list.pointOf(last).y() + last->buttonHeight();
+    // At rest at its end: the last row ends at the window's bottom (give or take
+    // the title's touch margin above the first category).
+    QVERIFY2(lastBottom <= windowBottom && lastBottom >= windowBottom - 10, qPrintable(QString::number(lastBottom)));
+
+    for (int i = 0; i < 3; ++i) {
+        list.app().drag(QPointF(320, 150), QPointF(320, windowBottom - 50), 1000);
+        list.app().advance(6000);
+    }
+    QCOMPARE(list.view()->list()->y(), 108.0);
 }
 
 QTEST_MAIN(TestShoppingListScreen)
