@@ -9,6 +9,7 @@
 #include "meals/list/model/MealsListScreenModel.h"
 #include "more/MoreScreenModel.h"
 #include "onboarding/OnboardingScreenModel.h"
+#include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
 #include "shopping/list/model/ShoppingListScreenModel.h"
 #include "title/TitleScreenModel.h"
 
@@ -41,6 +42,7 @@ std::unique_ptr<AppScreenModel> AppModelFactory::createScreen(const QString& nam
         {AppScreenName::MORE, [] { return std::make_unique<MoreScreenModel>(); }},
         {AppScreenName::MEALS_LIST, [] { return std::make_unique<MealsListScreenModel>(); }},
         {AppScreenName::MEALS_DETAIL, [] { return std::make_unique<MealsDetailScreenModel>(); }},
+        {AppScreenName::SHOPPING_CALENDAR, [] { return std::make_unique<ShoppingCalendarScreenModel>(); }},
         {AppScreenName::SHOPPING_LIST, [] { return std::make_unique<ShoppingListScreenModel>(); }},
     };
     if (testMaker()) {

@@ -9,6 +9,7 @@
 #include "meals/list/view/MealsListScreenView.h"
 #include "more/MoreScreenView.h"
 #include "onboarding/OnboardingScreenView.h"
+#include "shopping/calendar/view/ShoppingCalendarScreenView.h"
 #include "shopping/list/view/ShoppingListScreenView.h"
 #include "title/TitleScreenView.h"
 
@@ -41,6 +42,7 @@ AppScreenView* AppViewFactory::createScreen(const QString& name)
         {AppScreenName::MORE, [] { return new MoreScreenView(); }},
         {AppScreenName::MEALS_LIST, [] { return new MealsListScreenView(); }},
         {AppScreenName::MEALS_DETAIL, [] { return new MealsDetailScreenView(); }},
+        {AppScreenName::SHOPPING_CALENDAR, [] { return new ShoppingCalendarScreenView(); }},
         {AppScreenName::SHOPPING_LIST, [] { return new ShoppingListScreenView(); }},
     };
     if (testMaker()) {
