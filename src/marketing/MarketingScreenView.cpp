@@ -41,7 +41,9 @@ void MarketingScreenView::buildRetailerButtons()
 {
     _retailers = new Sprite(strip());
     for (int index = 0; index < RetailerLinks::CODES.size(); ++index) {
-        QGraphicsObject* button = AssetLibrary::createClip(RetailerLinks::clipName(RetailerLinks::CODES[index]), _retailers);
+        const QString& code = RetailerLinks::CODES[index];
+        QGraphicsObject* button = AssetLibrary::createClip(RetailerLinks::clipName(code), _retailers);
+        button->setObjectName(code);
         button->setScale(BUTTON_SCALE);
         button->setPos(index % 2 == 0 ? 0 : COLUMN_OFFSET, ROW_PITCH * (index / 2));
         _buttons << button;

@@ -131,19 +131,27 @@ void PageSwipe::follow(const QPointF& scenePos)
 void PageSwipe::beginVerticalScroll(PointerEvent& event)
 {
     stopFollowing();
-    qreal height = AppConfig::BOUNDS_RECT.height();
-    if (Device::instance().osName().contains(QLatin1String("iPhone OS 7"))) {
-        height += 40;
-    }
     _scroller = new DragVerticalUtils(this);
     connect(_scroller, &DragVerticalUtils::dragEvent, this, [this](const DragEvent& drag) {
         if (drag.type() == DragEvent::END) {
             endVerticalScroll();
+            returnIntoRange();
             listenForPress();
         }
     });
-    _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, height), nullptr, false, false, false);
+    _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, scrollWindowHeight()), nullptr, false, false, false);
     _scroller->trigger(event);
+}
+
+void PageSwipe::returnIntoRange()
+{
+    // The first END can come while the throw overshoots an end of the pages; dropping
+    // the scroller then would leave them pulled past it.
+    const qreal lowest = -qMax<qreal>(0, contentHeight() - scrollWindowHeight());
+    const qreal y = qBound(lowest, _content->y(), qreal(0));
+    if (y != _content->y()) {
+        Tween::to(_content, "y", y, SNAP_SECONDS);
+    }
 }
 
 void PageSwipe::endVerticalScroll()
@@ -158,6 +166,12 @@ void PageSwipe::endVerticalScroll()
     scroller->dispose();
     // It may be sending the notification that ends it.
     scroller->deleteLater();
+}
+
+qreal PageSwipe::scrollWindowHeight() const
+{
+    const qreal height = AppConfig::BOUNDS_RECT.height();
+    return Device::instance().osName().contains(QLatin1String("iPhone OS 7")) ? height + 40 : height;
 }
 
 qreal PageSwipe::visibleHeight() const

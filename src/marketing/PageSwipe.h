@@ -59,6 +59,9 @@ private:
     void follow(const QPointF& scenePos);
     void beginVerticalScroll(PointerEvent& event);
     void endVerticalScroll();
+    // Brings the content back within its scroll range after a scroll was dropped.
+    void returnIntoRange();
+    qreal scrollWindowHeight() const;
     qreal visibleHeight() const;
     qreal contentHeight() const;
 

@@ -1,7 +1,5 @@
-#include "AppHarness.h"
+#include "InfoSteps.h"
 
-#include "app/constants/AppConfig.h"
-#include "app/model/CalendarManager.h"
 #include "more/MoreScreenModel.h"
 #include "platform/LocalStore.h"
 
@@ -22,21 +20,21 @@ private slots:
 };
 
 namespace {
-QJsonObject link(const QString& text, const QJsonValue& sort)
+QJsonObject recordOf(const QString& text, const QJsonValue& sort)
 {
-    return QJsonObject{{QStringLiteral("link_description"), text},
-                       {QStringLiteral("link_url"), QStringLiteral("https://links.example/") + text},
-                       {QStringLiteral("link_sort_order"), sort}};
+    QJsonObject record = info::moreLink(text, 0);
+    record[QStringLiteral("link_sort_order")] = sort;
+    return record;
 }
 
 // Starts the app with a cache from the endpoint in use holding the given "More" value.
 void startWithCachedMore(AppHarness& app, const QJsonValue& more)
 {
+    info::cacheMore(QJsonArray());
     LocalStore& store = LocalStore::get(AppConfig::APP_NAME);
-    store.setValue(QStringLiteral("app_version"), QStringLiteral(DIVA_APP_VERSION));
-    store.setValue(QStringLiteral("data_version"), 5);
-    store.setValue(QStringLiteral("data_origin"), AppConfig::TESTING_REMOTE_DATA_URL);
-    if (!more.isUndefined()) {
+    if (more.isUndefined()) {
+        store.remove(QStringLiteral("more"));
+    } else {
         store.setValue(QStringLiteral("more"), more);
     }
     app.start();
@@ -58,17 +56,17 @@ void TestMoreScreenModel::linksFollowTheirSortPositions_data()
     QTest::addColumn<QJsonArray>("more");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("3, 1, 2 in ascending order")
-        << QJsonArray{link("c", 3), link("a", 1), link("b", 2)} << QStringList{"a", "b", "c"};
+        << QJsonArray{recordOf("c", 3), recordOf("a", 1), recordOf("b", 2)} << QStringList{"a", "b", "c"};
     QTest::newRow("a shared position keeps the later record")
-        << QJsonArray{link("first", 1), link("other", 0), link("second", 1)} << QStringList{"other", "second"};
-    QTest::newRow("gaps are closed") << QJsonArray{link("nine", 9), link("two", 2), link("five", 5)}
+        << QJsonArray{recordOf("first", 1), recordOf("other", 0), recordOf("second", 1)} << QStringList{"other", "second"};
+    QTest::newRow("gaps are closed") << QJsonArray{recordOf("nine", 9), recordOf("two", 2), recordOf("five", 5)}
                                      << QStringList{"two", "five", "nine"};
     QTest::newRow("negative positions are left out")
-        << QJsonArray{link("gone", -1), link("kept", 0)} << QStringList{"kept"};
+        << QJsonArray{recordOf("gone", -1), recordOf("kept", 0)} << QStringList{"kept"};
     QTest::newRow("positions as text or unreadable")
-        << QJsonArray{link("four", "4"), link("zero", "soon"), link("one", 1.9)} << QStringList{"zero", "one", "four"};
+        << QJsonArray{recordOf("four", "4"), recordOf("zero", "soon"), recordOf("one", 1.9)} << QStringList{"zero", "one", "four"};
     // No array as long as the largest position is ever made.
-    QTest::newRow("huge positions") << QJsonArray{link("last", 2147483647), link("first", 2000000000)}
+    QTest::newRow("huge positions") << QJsonArray{recordOf("last", 2147483647), recordOf("first", 2000000000)}
                                     << QStringList{"first", "last"};
 }
 

@@ -1,0 +1,279 @@
+#include "InfoSteps.h"
+
+#include "app/constants/AppScreenName.h"
+#include "intro/IntroScreenView.h"
+#include "marketing/RetailerLinks.h"
+#include "platform/BrowserOpener.h"
+
+using namespace info;
+
+// Turning the pages of the marketing and onboarding tours with the finger.
+class TestTourSwiping : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aPageTurnsAfterMoreThan60Pixels_data();
+    void aPageTurnsAfterMoreThan60Pixels();
+    void bulletsShowThePageAfterEveryRelease_data();
+    void bulletsShowThePageAfterEveryRelease();
+    void aShortSwipeSnapsBackIn02Seconds();
+    void onAShortScreenAVerticalGestureScrolls_data();
+    void onAShortScreenAVerticalGestureScrolls();
+    void whenNearlyFittingOnlyMarketingFollowsAtOnce_data();
+    void whenNearlyFittingOnlyMarketingFollowsAtOnce();
+    void retailerButtonsOpenTheirPages_data();
+    void retailerButtonsOpenTheirPages();
+    void aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit_data();
+    void aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit();
+};
+
+namespace {
+TestDevice deviceOf(const QSize& screen)
+{
+    TestDevice device;
+    device.screen = screen;
+    return device;
+}
+
+// Opens a tour the way a first run reaches it.
+void openTour(AppHarness& app, const QString& tour)
+{
+    if (tour == AppScreenName::ONBOARDING) {
+        storeFlags(true, false);
+    }
+    app.start();
+    passTitle(app);
+    if (tour == AppScreenName::MARKETING) {
+        tapText(app, IntroScreenView::NO);
+        settle(app);
+    }
+    QCOMPARE(app.currentScreenName(), tour);
+}
+
+void goToPage(AppHarness& app, int page)
+{
+    for (int turn = 0; turn < page; ++turn) {
+        swipe(app, -200);
+        app.advance(300);
+    }
+    QCOMPARE(highlightedBullet(app), page);
+}
+
+QGraphicsObject* retailerButton(AppHarness& app, const QString& code)
+{
+    for (QGraphicsObject* object : itemsOf<QGraphicsObject>(app.currentView())) {
+        if (object->objectName() == code) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+// Device pixels of the centre of a retailer's button.
+QPointF retailerPoint(AppHarness& app, const QString& code)
+{
+    QGraphicsObject* button = retailerButton(app, code);
+    return button ? button->mapToScene(button->boundingRect().center()) : QPointF();
+}
+}
+
+void TestTourSwiping::aPageTurnsAfterMoreThan60Pixels_data()
+{
+    QTest::addColumn<QString>("tour");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<qreal>("dx");
+    QTest::addColumn<int>("page");
+    for (const QString& tour : {AppScreenName::MARKETING, AppScreenName::ONBOARDING}) {
+        const QByteArray name = tour.toLatin1();
+        // On a half-size screen 60 pixels are 120 canvas units: the thresholds are pixels.
+        for (const QSize& screen : {QSize(640, 1136), QSize(320, 568)}) {
+            const QByteArray size = QByteArray::number(screen.width());
+            QTest::newRow(name + " " + size + " left 60 stays") << tour << screen << 0 << -60.0 << 0;
+            QTest::newRow(name + " " + size + " left 61 turns") << tour << screen << 0 << -61.0 << 1;
+            QTest::newRow(name + " " + size + " right 60 stays") << tour << screen << 1 << 60.0 << 1;
+            QTest::newRow(name + " " + size + " right 61 turns") << tour << screen << 1 << 61.0 << 0;
+        }
+        QTest::newRow(name + " right on the first page stays") << tour << QSize(640, 1136) << 0 << 300.0 << 0;
+    }
+}
+
+void TestTourSwiping::aPageTurnsAfterMoreThan60Pixels()
+{
+    QFETCH(QString, tour);
+    QFETCH(QSize, screen);
+    QFETCH(int, fromPage);
+    QFETCH(qreal, dx);
+    QFETCH(int, page);
+    AppHarness app(deviceOf(screen), false);
+    openTour(app, tour);
+    goToPage(app, fromPage);
+
+    swipe(app, dx);
+    settle(app);
+    QCOMPARE(app.currentScreenName(), tour);
+    QCOMPARE(highlightedBullet(app), page);
+    QCOMPARE(stripX(app), -640.0 * page);
+}
+
+void TestTourSwiping::bulletsShowThePageAfterEveryRelease_data()
+{
+    QTest::addColumn<QString>("tour");
+    QTest::newRow("marketing") << AppScreenName::MARKETING;
+    QTest::newRow("onboarding") << AppScreenName::ONBOARDING;
+}
+
+void TestTourSwiping::bulletsShowThePageAfterEveryRelease()
+{
+    QFETCH(QString, tour);
+    AppHarness app(TestDevice(), false);
+    openTour(app, tour);
+    QCOMPARE(highlightedBullet(app), 0);
+
+    const QList<QPair<qreal, int>> swipes = {{-200, 1}, {-30, 1}, {-200, 2}, {200, 1}, {200, 0}, {200, 0}, {-61, 1}};
+    for (const auto& [dx, page] : swipes) {
+        swipe(app, dx);
+        // The dot moves at the release, before the strip has snapped.
+        QCOMPARE(highlightedBullet(app), page);
+        settle(app);
+        QCOMPARE(stripX(app), -640.0 * page);
+    }
+}
+
+void TestTourSwiping::aShortSwipeSnapsBackIn02Seconds()
+{
+    AppHarness app(TestDevice(), false);
+    openTour(app, AppScreenName::ONBOARDING);
+    goToPage(app, 2);
+    swipe(app, -60);
+    // The strip followed the finger's 60 pixels and now snaps back.
+    QVERIFY(stripX(app) < -1280.0);
+    app.advance(100);
+    QVERIFY(stripX(app) < -1280.0);
+    app.advance(120);
+    QCOMPARE(stripX(app), -1280.0);
+    QCOMPARE(highlightedBullet(app), 2);
+}
+
+void TestTourSwiping::onAShortScreenAVerticalGestureScrolls_data()
+{
+    QTest::addColumn<QString>("tour");
+    QTest::newRow("marketing") << AppScreenName::MARKETING;
+    QTest::newRow("onboarding") << AppScreenName::ONBOARDING;
+}
+
+void TestTourSwiping::onAShortScreenAVerticalGestureScrolls()
+{
+    QFETCH(QString, tour);
+    // 640 x 960 shows 960 of the pages' 1136 units.
+    AppHarness app(deviceOf(QSize(640, 960)), false);
+    openTour(app, tour);
+    PageStrip* strip = firstOf<PageStrip>(app.currentView());
+    QGraphicsItem* content = strip->parentItem();
+
+    swipe(app, -80, -150);
+    settle(app);
+    QCOMPARE(highlightedBullet(app), 0);
+    QCOMPARE(strip->x(), 0.0);
+    QVERIFY(content->y() < -100);
+    // Scrolled no further than the bottom of the pages.
+    QVERIFY(content->y() >= -(1136.0 - 960.0));
+
+    // The scroll has ended: the next gesture is a page turn again.
+    swipe(app, -200, 5);
+    settle(app);
+    QCOMPARE(highlightedBullet(app), 1);
+    QCOMPARE(strip->x(), -640.0);
+}
+
+void TestTourSwiping::whenNearlyFittingOnlyMarketingFollowsAtOnce_data()
+{
+    QTest::addColumn<QString>("tour");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("marketing") << AppScreenName::MARKETING << true;
+    QTest::newRow("onboarding") << AppScreenName::ONBOARDING << false;
+}
+
+void TestTourSwiping::whenNearlyFittingOnlyMarketingFollowsAtOnce()
+{
+    QFETCH(QString, tour);
+    QFETCH(bool, follows);
+    // 640 x 1080 shows all but 56 units of the pages.
+    AppHarness app(deviceOf(QSize(640, 1080)), false);
+    openTour(app, tour);
+    PageStrip* strip = firstOf<PageStrip>(app.currentView());
+    QGraphicsItem* content = strip->parentItem();
+
+    Stage* stage = app.stage();
+    const QPointF start = screenCentre();
+    stage->press(start);
+    stage->move(start + QPointF(-8, -40));
+    QCOMPARE(strip->x(), follows ? -8.0 : 0.0);
+    // Too little overhang to scroll vertically.
+    QCOMPARE(content->y(), 0.0);
+    stage->move(start + QPointF(-30, -40));
+    QCOMPARE(strip->x(), -30.0);
+    stage->release(start + QPointF(-100, -40));
+    settle(app);
+    QCOMPARE(highlightedBullet(app), 1);
+}
+
+void TestTourSwiping::retailerButtonsOpenTheirPages_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString& code : RetailerLinks::CODES) {
+        QTest::newRow(code.toLatin1()) << code;
+    }
+}
+
+void TestTourSwiping::retailerButtonsOpenTheirPages()
+{
+    QFETCH(QString, code);
+    AppHarness app(TestDevice(), false);
+    openTour(app, AppScreenName::MARKETING);
+    goToPage(app, 3);
+    settle(app);
+
+    const QPointF point = retailerPoint(app, code);
+    app.stage()->press(point);
+    app.stage()->release(point);
+    QCOMPARE(BrowserOpener::opened(), QStringList{RetailerLinks::url(code)});
+    QVERIFY(RetailerLinks::url(code).startsWith(QLatin1String("https://")));
+    settle(app);
+    QCOMPARE(app.currentScreenName(), AppScreenName::MARKETING);
+    QCOMPARE(highlightedBullet(app), 3);
+}
+
+void TestTourSwiping::aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("pages fit: the button follows the finger and still takes the tap") << QSize(640, 1136) << true;
+    QTest::newRow("pages do not fit: a slide has begun") << QSize(640, 960) << false;
+}
+
+void TestTourSwiping::aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, opens);
+    AppHarness app(deviceOf(screen), false);
+    openTour(app, AppScreenName::MARKETING);
+    goToPage(app, 3);
+    settle(app);
+
+    // A short horizontal slide that starts and ends on the moving Walmart button.
+    swipeFrom(app, retailerPoint(app, QStringLiteral("Walmart")), -30);
+    QCOMPARE(BrowserOpener::opened().size(), opens ? 1 : 0);
+    settle(app);
+    QCOMPARE(highlightedBullet(app), 3);
+
+    // After the release the buttons take taps again.
+    BrowserOpener::clearOpened();
+    const QPointF point = retailerPoint(app, QStringLiteral("Target"));
+    app.stage()->press(point);
+    app.stage()->release(point);
+    QCOMPARE(BrowserOpener::opened(), QStringList{RetailerLinks::url(QStringLiteral("Target"))});
+}
+
+QTEST_MAIN(TestTourSwiping)
+#include "tst_TourSwiping.moc"
