@@ -19,8 +19,6 @@ public:
     void load(const QString& relativePath);
     // Drops a running load; nothing is announced.
     void cancel();
-    // Whether a load is running.
-    bool isLoading() const { return _pending != 0; }
 
     // The folder pictures are read from: the executable's folder unless set (tests).
     static QString rootFolder();

@@ -50,7 +50,6 @@ public:
     const QList<MealInfoLine*>& currentMeals() const { return _currentMeals; }
     MealInfoLine* mealLine(const QString& recipeID) const { return _mealsObject.value(recipeID); }
     MealMenu* mealMenu() const { return _mealMenu; }
-    MealsTitleView* mealTitle() const { return _mealTitle; }
     NoFavorites* noFavoritesModal() const { return _noFavoritesModal; }
     // Whether the no-favourites modal is on display.
     bool noFavoritesShown() const;

@@ -34,9 +34,9 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     veil->setPen(Qt::NoPen);
     veil->setBrush(QColor(0, 0, 0, 128));
 
-    _panel = new Sprite(this);
+    auto* panel = new Sprite(this);
     // The content lies on the rounded face, which clips the OK row's highlight to its corners.
-    auto* face = new QGraphicsPathItem(_panel);
+    auto* face = new QGraphicsPathItem(panel);
     face->setPen(Qt::NoPen);
     face->setBrush(Qt::white);
     face->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
@@ -49,23 +49,23 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     title->setText(QStringLiteral("No Favorites Selected"));
     title->setY(CONTENT_TOP);
 
-    _prompt = new TextField(face);
-    _prompt->setFont(QStringLiteral("HelveticaNeue"), PROMPT_SIZE);
-    _prompt->setColor(TEXT_COLOR);
-    _prompt->setAlign(TextField::Align::Center);
-    _prompt->setWidth(PROMPT_WIDTH);
-    _prompt->setWordWrap(true);
-    _prompt->setMultiline(true);
-    _prompt->setLeading(PROMPT_LEADING);
-    _prompt->setText(QStringLiteral("To mark a meal or snack as a \n \"favorite,\" tap the      icon \n when viewing it."));
-    _prompt->setPos((MODAL_WIDTH - PROMPT_WIDTH) / 2, title->y() + title->textHeight() + PROMPT_GAP);
+    auto* prompt = new TextField(face);
+    prompt->setFont(QStringLiteral("HelveticaNeue"), PROMPT_SIZE);
+    prompt->setColor(TEXT_COLOR);
+    prompt->setAlign(TextField::Align::Center);
+    prompt->setWidth(PROMPT_WIDTH);
+    prompt->setWordWrap(true);
+    prompt->setMultiline(true);
+    prompt->setLeading(PROMPT_LEADING);
+    prompt->setText(QStringLiteral("To mark a meal or snack as a \n \"favorite,\" tap the      icon \n when viewing it."));
+    prompt->setPos((MODAL_WIDTH - PROMPT_WIDTH) / 2, title->y() + title->textHeight() + PROMPT_GAP);
 
     QGraphicsObject* star = AssetLibrary::createClip(QStringLiteral("MenuListModalStar_spr"), face);
-    star->setPos(_prompt->pos() + STAR_OFFSET);
+    star->setPos(prompt->pos() + STAR_OFFSET);
 
     _okButton = new ModalButton(MODAL_WIDTH, false, face);
     _okButton->setText(QStringLiteral("OK"));
-    _okButton->setY(_prompt->y() + _prompt->textHeight() + BUTTON_GAP);
+    _okButton->setY(prompt->y() + prompt->textHeight() + BUTTON_GAP);
     connect(_okButton, &ModalButton::tapped, this, [this] {
         _okButton->unselect();
         emit cancel(MealListEvent(MealListEvent::CANCEL));
@@ -75,5 +75,5 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     QPainterPath outline;
     outline.addRoundedRect(QRectF(0, 0, MODAL_WIDTH, height), CORNER_RADIUS, CORNER_RADIUS);
     face->setPath(outline);
-    _panel->setPos((AppConfig::APP_WIDTH - MODAL_WIDTH) / 2, (AppConfig::APP_HEIGHT - height) / 2);
+    panel->setPos((AppConfig::APP_WIDTH - MODAL_WIDTH) / 2, (AppConfig::APP_HEIGHT - height) / 2);
 }

@@ -4,7 +4,6 @@
 #include "platform/Sprite.h"
 
 class ModalButton;
-class TextField;
 
 // The modal that refuses an empty favourites filter: a veil over the whole
 // canvas and a panel explaining how to mark a favourite, with an OK button.
@@ -16,9 +15,7 @@ public:
 
     explicit NoFavorites(QGraphicsItem* parent = nullptr);
 
-    // The panel (title, prompt, star and OK), for placing and inspection.
-    QGraphicsObject* panel() const { return _panel; }
-    TextField* prompt() const { return _prompt; }
+    // The OK button.
     ModalButton* okButton() const { return _okButton; }
 
 signals:
@@ -26,7 +23,5 @@ signals:
     void cancel(const MealListEvent& event);
 
 private:
-    Sprite* _panel;
-    TextField* _prompt;
     ModalButton* _okButton;
 };

@@ -108,11 +108,6 @@ void MealButton::deactivate()
     }
 }
 
-QString MealButton::text() const
-{
-    return _label ? _label->text() : QString();
-}
-
 QRectF MealButton::hitRect() const
 {
     return _hitArea ? mapRectToParent(_hitArea->rect()) : QRectF();

@@ -30,8 +30,6 @@ public:
     void activate();
     void deactivate();
     bool isActive() const { return _active; }
-    // The label (empty for an image tab).
-    QString text() const;
     // The tab's rectangle with its hit area, in the parent's coordinates.
     QRectF hitRect() const;
 

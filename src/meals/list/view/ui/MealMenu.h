@@ -32,9 +32,6 @@ public:
     // Stops listening for taps.
     void dispose();
 
-    // The category on display and whether the filter is on.
-    const QString& currentCategory() const { return _currentCategory; }
-    bool favoritesOn() const { return _favorites; }
     // The tab of a key ("breakfast" ... "favorites"), or none.
     MealButton* tab(const QString& key) const;
 
