@@ -41,8 +41,8 @@ public:
     static inline const QPointF SWIPE_FROM{320, 400};
     static constexpr qreal SWIPE_LENGTH = 200;
 
-    ShoppingCalendarFixture()
-        : _app(std::make_unique<AppHarness>(TestDevice(), false))
+    explicit ShoppingCalendarFixture(const TestDevice& device = TestDevice())
+        : _app(std::make_unique<AppHarness>(device, false))
     {
     }
 

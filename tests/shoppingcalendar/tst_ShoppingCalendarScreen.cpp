@@ -429,6 +429,30 @@ private slots:
         QVERIFY(!fixture.view()->listButton()->isVisible());
     }
 
+    void theQuestionSitsInTheMiddleOfTheVisibleHeight_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("full canvas height") << QSize(640, 1136);
+        QTest::newRow("shorter screen") << QSize(640, 960);
+    }
+
+    void theQuestionSitsInTheMiddleOfTheVisibleHeight()
+    {
+        QFETCH(QSize, screen);
+        TestDevice device;
+        device.screen = screen;
+        ShoppingCalendarFixture fixture(device);
+        QVERIFY(askAboutMissingMeals(fixture));
+        ShoppingCalendarScreenView* view = fixture.view();
+
+        const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
+        const QGraphicsItem* box = view->warningModal()->box();
+        QCOMPARE(box->mapRectToItem(view, box->boundingRect()).center().y(), visibleHeight / 2);
+        QVERIFY(view->listButton()->mapRectToItem(view, view->listButton()->childrenBoundingRect()).bottom()
+                <= visibleHeight);
+        fixture.app().savePng(QStringLiteral("shopping_calendar_question_%1").arg(screen.height()));
+    }
+
     void pressedLooksEndOnAnyRelease()
     {
         ShoppingCalendarFixture fixture;

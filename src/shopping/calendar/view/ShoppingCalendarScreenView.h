@@ -58,17 +58,20 @@ public:
     void passEvent(const QString& event) override;
     QString screenName() const override;
 
+    // The model holding the date selection.
     ShoppingCalendarScreenModel* model() const { return _model.get(); }
     // The page at an index, or none.
     ShoppingCalendar* page(int index) const;
     // The indexes of the pages that exist, ascending.
     QList<int> pageIndexes() const;
+    // The index of the page shown.
     int currentPageIndex() const;
-    // The container that holds the pages side by side.
-    Sprite* pagesContainer() const { return _pages; }
+    // "View Shopping List", shown while a date is chosen.
     ViewShoppingListButton* listButton() const { return _listButton; }
+    // The prompt under the pages.
     TextField* prompt() const { return _prompt; }
     ShoppingTitleView* title() const { return _title; }
+    // The open questions, or none.
     StartNewList* startModal() const { return _startModal; }
     AreYouSureList* warningModal() const { return _warningModal; }
 

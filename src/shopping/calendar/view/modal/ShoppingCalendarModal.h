@@ -31,6 +31,7 @@ public:
     ShoppingCalendarModal(const QString& title, const QString& prompt, const QList<Answer>& answers,
                           QGraphicsItem* parent = nullptr);
 
+    // The question's title and prompt as shown.
     QString titleText() const;
     QString promptText() const;
     // The white box holding the texts and the buttons.

@@ -19,6 +19,7 @@ public:
 
     // Sets the label, centred on the pill.
     void setText(const QString& text);
+    // The label shown.
     QString text() const;
     // The colour the pill shows now.
     QColor faceColor() const;
