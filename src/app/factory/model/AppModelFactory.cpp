@@ -5,6 +5,7 @@
 #include "home/HomeScreenModel.h"
 #include "intro/IntroScreenModel.h"
 #include "marketing/MarketingScreenModel.h"
+#include "meals/calendar/model/MealsCalendarScreenModel.h"
 #include "meals/detail/model/MealsDetailScreenModel.h"
 #include "meals/list/model/MealsListScreenModel.h"
 #include "more/MoreScreenModel.h"
@@ -42,6 +43,7 @@ std::unique_ptr<AppScreenModel> AppModelFactory::createScreen(const QString& nam
         {AppScreenName::MORE, [] { return std::make_unique<MoreScreenModel>(); }},
         {AppScreenName::MEALS_LIST, [] { return std::make_unique<MealsListScreenModel>(); }},
         {AppScreenName::MEALS_DETAIL, [] { return std::make_unique<MealsDetailScreenModel>(); }},
+        {AppScreenName::MEALS_CALENDAR, [] { return std::make_unique<MealsCalendarScreenModel>(); }},
         {AppScreenName::SHOPPING_CALENDAR, [] { return std::make_unique<ShoppingCalendarScreenModel>(); }},
         {AppScreenName::SHOPPING_LIST, [] { return std::make_unique<ShoppingListScreenModel>(); }},
     };

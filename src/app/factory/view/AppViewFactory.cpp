@@ -5,6 +5,7 @@
 #include "home/HomeScreenView.h"
 #include "intro/IntroScreenView.h"
 #include "marketing/MarketingScreenView.h"
+#include "meals/calendar/view/MealsCalendarScreenView.h"
 #include "meals/detail/view/MealsDetailScreenView.h"
 #include "meals/list/view/MealsListScreenView.h"
 #include "more/MoreScreenView.h"
@@ -42,6 +43,7 @@ AppScreenView* AppViewFactory::createScreen(const QString& name)
         {AppScreenName::MORE, [] { return new MoreScreenView(); }},
         {AppScreenName::MEALS_LIST, [] { return new MealsListScreenView(); }},
         {AppScreenName::MEALS_DETAIL, [] { return new MealsDetailScreenView(); }},
+        {AppScreenName::MEALS_CALENDAR, [] { return new MealsCalendarScreenView(); }},
         {AppScreenName::SHOPPING_CALENDAR, [] { return new ShoppingCalendarScreenView(); }},
         {AppScreenName::SHOPPING_LIST, [] { return new ShoppingListScreenView(); }},
     };
