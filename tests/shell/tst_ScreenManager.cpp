@@ -31,6 +31,7 @@ private slots:
     void disposeScreenDropsAKeptView();
     void aSwitchDuringASlideWaitsAndTheLastWins();
     void unknownNamesAreRefused();
+    void aFailedSwitchLeavesNothingDangling();
     void singletonsRefuseDirectConstruction();
 
 private:
@@ -42,6 +43,9 @@ private:
 void TestScreenManager::init()
 {
     AppModelFactory::setTestMaker([](const QString& name) -> std::unique_ptr<AppScreenModel> {
+        if (name == QLatin1String("nowhere")) {
+            throw std::invalid_argument("Invalid app screen name");
+        }
         return name == QLatin1String("title") ? nullptr : std::make_unique<ProbeModel>(name);
     });
     AppViewFactory::setTestMaker([](const QString& name) -> AppScreenView* {
@@ -184,6 +188,17 @@ void TestScreenManager::unknownNamesAreRefused()
             QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Invalid app screen name"));
         }
     }
+}
+
+void TestScreenManager::aFailedSwitchLeavesNothingDangling()
+{
+    model().setScreen("home");
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, model().setScreen("nowhere"));
+    QVERIFY(!model().currentScreen());
+    QVERIFY(!model().hasScreen("home"));
+    model().setScreen("more");
+    QCOMPARE(model().currentScreen()->screenName(), QStringLiteral("more"));
+    QCOMPARE(_app->currentScreenName(), QStringLiteral("more"));
 }
 
 void TestScreenManager::singletonsRefuseDirectConstruction()

@@ -29,6 +29,8 @@ void AppModel::setScreen(const QString& name, bool disposeOld, std::shared_ptr<A
         } else {
             oldScreen->pause();
         }
+        // Nothing dangles if making the new screen throws.
+        _currentScreen = nullptr;
     }
     auto kept = _screens.find(name);
     if (kept != _screens.end()) {
