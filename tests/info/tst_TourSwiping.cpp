@@ -158,32 +158,46 @@ void TestTourSwiping::aShortSwipeSnapsBackIn02Seconds()
 void TestTourSwiping::onAShortScreenAVerticalGestureScrolls_data()
 {
     QTest::addColumn<QString>("tour");
-    QTest::newRow("marketing") << AppScreenName::MARKETING;
-    QTest::newRow("onboarding") << AppScreenName::ONBOARDING;
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<qreal>("window");
+    // 640 x 960 shows 960 of the pages' 1136 units; on iOS 7 the status bar takes 40
+    // pixels and the scroll window is 40 units taller than the visible 920.
+    QTest::newRow("marketing") << AppScreenName::MARKETING << "Android 14" << 960.0;
+    QTest::newRow("onboarding") << AppScreenName::ONBOARDING << "Android 14" << 960.0;
+    QTest::newRow("marketing, iOS 7") << AppScreenName::MARKETING << "iPhone OS 7.1" << 960.0;
+    QTest::newRow("onboarding, iOS 7") << AppScreenName::ONBOARDING << "iPhone OS 7.1" << 960.0;
 }
 
 void TestTourSwiping::onAShortScreenAVerticalGestureScrolls()
 {
     QFETCH(QString, tour);
-    // 640 x 960 shows 960 of the pages' 1136 units.
-    AppHarness app(deviceOf(QSize(640, 960)), false);
+    QFETCH(QString, os);
+    QFETCH(qreal, window);
+    TestDevice device = deviceOf(QSize(640, 960));
+    device.osName = os;
+    AppHarness app(device, false);
     openTour(app, tour);
     PageStrip* strip = firstOf<PageStrip>(app.currentView());
     QGraphicsItem* content = strip->parentItem();
 
-    swipe(app, -80, -150);
+    // A mostly vertical flick: the pages scroll to their bottom and stay on page 0,
+    // even though the throw overshoots on its way.
+    swipe(app, -80, -300);
     settle(app);
     QCOMPARE(highlightedBullet(app), 0);
     QCOMPARE(strip->x(), 0.0);
-    QVERIFY(content->y() < -100);
-    // Scrolled no further than the bottom of the pages.
-    QVERIFY(content->y() >= -(1136.0 - 960.0));
+    QCOMPARE(content->y(), -(1136.0 - window));
 
     // The scroll has ended: the next gesture is a page turn again.
     swipe(app, -200, 5);
     settle(app);
     QCOMPARE(highlightedBullet(app), 1);
     QCOMPARE(strip->x(), -640.0);
+
+    // And back to the top.
+    swipe(app, 0, 400);
+    settle(app);
+    QCOMPARE(content->y(), 0.0);
 }
 
 void TestTourSwiping::whenNearlyFittingOnlyMarketingFollowsAtOnce_data()
