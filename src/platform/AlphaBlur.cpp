@@ -51,21 +51,24 @@ QImage AlphaBlur::blurredAlpha(const QImage& image, qreal blur, bool invert)
     // Three passes of a box a third as wide spread as far as one box of the full width.
     const int radius = std::max(0, int(std::lround(blur / std::sqrt(3.0) / 2.0)));
     const float outside = invert ? 1.0f : 0.0f;
+    std::vector<float> line;
     std::vector<float> scratch;
     for (int pass = 0; pass < 3 && radius > 0; ++pass) {
+        line.resize(size_t(width));
         for (int y = 0; y < height; ++y) {
-            std::vector<float> row(plane.begin() + ptrdiff_t(y) * width, plane.begin() + ptrdiff_t(y + 1) * width);
-            boxPass(row, radius, outside, scratch);
-            std::copy(row.begin(), row.end(), plane.begin() + ptrdiff_t(y) * width);
+            float* row = plane.data() + size_t(y) * width;
+            std::copy(row, row + width, line.begin());
+            boxPass(line, radius, outside, scratch);
+            std::copy(line.begin(), line.end(), row);
         }
+        line.resize(size_t(height));
         for (int x = 0; x < width; ++x) {
-            std::vector<float> column(height);
             for (int y = 0; y < height; ++y) {
-                column[y] = plane[size_t(y) * width + x];
+                line[size_t(y)] = plane[size_t(y) * width + x];
             }
-            boxPass(column, radius, outside, scratch);
+            boxPass(line, radius, outside, scratch);
             for (int y = 0; y < height; ++y) {
-                plane[size_t(y) * width + x] = column[y];
+                plane[size_t(y) * width + x] = line[size_t(y)];
             }
         }
     }

@@ -2,12 +2,11 @@
 
 #include "platform/AlphaBlur.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
+// The item's units may be smaller than device pixels; the margin leaves room for the spread either way.
 GlowEffect::GlowEffect(const QColor& color, qreal alpha, qreal blur, qreal strength, QObject* parent)
-    : QGraphicsEffect(parent)
+    : FilterEffect(2 * std::max<qreal>(0, blur), parent)
     , _color(color)
     , _alpha(alpha)
     , _blur(std::max<qreal>(0, blur))
@@ -15,21 +14,9 @@ GlowEffect::GlowEffect(const QColor& color, qreal alpha, qreal blur, qreal stren
 {
 }
 
-QRectF GlowEffect::boundingRectFor(const QRectF& rect) const
+QImage GlowEffect::filter(const QImage& source) const
 {
-    // The item's units may be smaller than device pixels; leave room for the spread either way.
-    const qreal margin = 2 * _blur;
-    return rect.adjusted(-margin, -margin, margin, margin);
-}
-
-void GlowEffect::draw(QPainter* painter)
-{
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    if (source.isNull()) {
-        return;
-    }
-    const QImage spread = AlphaBlur::blurredAlpha(source.toImage(), _blur);
+    const QImage spread = AlphaBlur::blurredAlpha(source, _blur);
     QImage glow(spread.size(), QImage::Format_ARGB32_Premultiplied);
     const qreal gain = _alpha * _strength;
     for (int y = 0; y < glow.height(); ++y) {
@@ -40,9 +27,5 @@ void GlowEffect::draw(QPainter* painter)
             row[x] = qPremultiply(qRgba(_color.red(), _color.green(), _color.blue(), alpha));
         }
     }
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(offset, glow);
-    painter->drawPixmap(offset, source);
-    painter->restore();
+    return glow;
 }

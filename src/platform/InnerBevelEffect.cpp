@@ -2,14 +2,14 @@
 
 #include "platform/AlphaBlur.h"
 
-#include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
 
 InnerBevelEffect::InnerBevelEffect(qreal distance, qreal blur, const QColor& highlight, qreal highlightAlpha,
                                    const QColor& shadow, qreal shadowAlpha, qreal angleDegrees, QObject* parent)
-    : QGraphicsEffect(parent)
+    // Nothing is drawn outside the item; the margin only gives the edges room to soften.
+    : FilterEffect(distance + std::max<qreal>(0, blur), parent)
     , _distance(distance)
     , _blur(std::max<qreal>(0, blur))
     , _highlight(highlight)
@@ -20,21 +20,8 @@ InnerBevelEffect::InnerBevelEffect(qreal distance, qreal blur, const QColor& hig
 {
 }
 
-QRectF InnerBevelEffect::boundingRectFor(const QRectF& rect) const
+QImage InnerBevelEffect::filter(const QImage& image) const
 {
-    // Nothing is drawn outside the item; the margin only gives the edges room to soften.
-    const qreal margin = _distance + _blur;
-    return rect.adjusted(-margin, -margin, margin, margin);
-}
-
-void InnerBevelEffect::draw(QPainter* painter)
-{
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    if (source.isNull()) {
-        return;
-    }
-    const QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // How far outside the silhouette each pixel is, softened; sampled towards and away from the light.
     const QImage outside = AlphaBlur::blurredAlpha(image, _blur, true);
     const int dx = qRound(_distance * qCos(qDegreesToRadians(_angle)));
@@ -69,9 +56,5 @@ void InnerBevelEffect::draw(QPainter* painter)
             out[x] = qPremultiply(qRgba(r, g, b, qRound(alpha * 255)));
         }
     }
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawPixmap(offset, source);
-    painter->drawImage(offset, bevel);
-    painter->restore();
+    return bevel;
 }

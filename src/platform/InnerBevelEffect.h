@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/FilterEffect.h"
+
 #include <QColor>
-#include <QGraphicsEffect>
 
 // An inner bevel: a soft highlight along the inside edges facing the light and a
 // soft shadow along those facing away, both kept inside the item's silhouette.
-// Distance and blur are in device pixels, as the runtime applies filters after scaling.
-class InnerBevelEffect : public QGraphicsEffect
+// Distance and blur are in device pixels.
+class InnerBevelEffect : public FilterEffect
 {
     Q_OBJECT
 public:
@@ -15,10 +16,9 @@ public:
                      const QColor& shadow = Qt::black, qreal shadowAlpha = 0.5, qreal angleDegrees = 45,
                      QObject* parent = nullptr);
 
-    QRectF boundingRectFor(const QRectF& rect) const override;
-
 protected:
-    void draw(QPainter* painter) override;
+    QImage filter(const QImage& source) const override;
+    bool layerBehind() const override { return false; }
 
 private:
     qreal _distance;

@@ -1,5 +1,7 @@
 #include "platform/TextField.h"
 
+#include "platform/FilterEffect.h"
+
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLine>
@@ -33,7 +35,7 @@ void TextField::setFont(const QString& family, qreal pixelSize, bool bold)
 void TextField::setColor(const QColor& color)
 {
     _color = color;
-    update();
+    changed();
 }
 
 void TextField::setText(const QString& text)
@@ -85,7 +87,7 @@ void TextField::relayout()
     _textHeight = 0;
     _numLines = 0;
     if (_text.isEmpty()) {
-        update();
+        changed();
         return;
     }
 
@@ -137,6 +139,15 @@ void TextField::relayout()
             }
             line.setPosition(QPointF(x, line.y()));
         }
+    }
+    changed();
+}
+
+void TextField::changed()
+{
+    // A glow around the text follows the new text even in a picture taken right away.
+    if (auto* filter = qobject_cast<FilterEffect*>(graphicsEffect())) {
+        filter->invalidate();
     }
     update();
 }

@@ -56,6 +56,7 @@ public:
 
 private:
     void relayout();
+    void changed();
 
     QString _text;
     QFont _font;

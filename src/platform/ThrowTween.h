@@ -29,7 +29,7 @@ public:
         // The smallest and the largest resting value.
         double min = -std::numeric_limits<double>::infinity();
         double max = std::numeric_limits<double>::infinity();
-        // Units per second lost each second of the glide.
+        // How hard the glide is braked: it lasts |velocity| / resistance seconds.
         double resistance = 100;
         // Bounds of the glide's duration, in seconds.
         double minDuration = 0;

@@ -1,6 +1,8 @@
 #include "ControlsStage.h"
 
 #include "platform/Clock.h"
+#include "platform/GlowEffect.h"
+#include "platform/TextField.h"
 #include "platform/Sprite.h"
 #include "ui/ModalButton.h"
 #include "ui/RectangleButton.h"
@@ -106,6 +108,37 @@ private slots:
         QVERIFY(ControlsStage::near(at(2, 1020), Button::ACCENT_COLOR));
         QVERIFY(ControlsStage::near(at(600, 100), Button::ACCENT_COLOR));
         world.stage()->release(sheet->mapToScene(QPointF(100, 344)));
+    }
+
+    // The glow layer is reused while its text only moves, and made again when the text changes.
+    void aGlowFollowsItsTextAndItsMoves()
+    {
+        ControlsStage world;
+        auto* holder = new Sprite;
+        world.add(holder);
+        auto* text = new TextField(holder);
+        text->setFont(QStringLiteral("BurbankSmall"), 45);
+        text->setWidth(600);
+        text->setColor(Qt::white);
+        text->setText(QStringLiteral("MM"));
+        text->setPos(20, 20);
+        text->setGraphicsEffect(new GlowEffect(Qt::red, 1, 11));
+        auto glowAt = [&](qreal x, qreal y) {
+            const QRgb pixel = world.render(QRectF(0, 0, 640, 300)).pixel(int(x), int(y));
+            return qRed(pixel) > 200 && qGreen(pixel) < 150;
+        };
+        // Just outside the first and the last letter, half way down the line.
+        const qreal middle = 20 + text->textHeight() / 2;
+        QVERIFY(glowAt(20, middle));
+        QVERIFY(!glowAt(619, middle));
+
+        text->setAlign(TextField::Align::Right);
+        QVERIFY(!glowAt(20, middle));
+        QVERIFY(glowAt(619, middle));
+
+        holder->setY(100);
+        QVERIFY(!glowAt(619, middle));
+        QVERIFY(glowAt(619, middle + 100));
     }
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QGraphicsEffect>
+#include <QImage>
+#include <QPointF>
+#include <QTransform>
+
+// A bitmap filter drawn with its item in device pixels, as the runtime applies filters
+// after scaling. The filtered layer is computed once per look of the item and reused
+// while the item only moves (slides and scrolls), so moving filtered items stays cheap.
+class FilterEffect : public QGraphicsEffect
+{
+    Q_OBJECT
+public:
+    // margin: how far (in item units) the layer may reach beyond the item.
+    explicit FilterEffect(qreal margin, QObject* parent = nullptr);
+
+    QRectF boundingRectFor(const QRectF& rect) const override;
+    // The item's look changed: the layer is computed again at the next draw. The runtime
+    // says so itself when it processes its updates; items that change between those (a
+    // picture taken at once) say so directly.
+    void invalidate() { _valid = false; }
+
+protected:
+    // The layer for the item's pixels (premultiplied ARGB, padded by the margin).
+    virtual QImage filter(const QImage& source) const = 0;
+    // Whether the layer goes behind the item (a glow) or over it (a bevel).
+    virtual bool layerBehind() const = 0;
+
+    void draw(QPainter* painter) override;
+    void sourceChanged(ChangeFlags flags) override;
+
+private:
+    qreal _margin;
+    bool _valid = false;
+    QTransform _shape;
+    QImage _layer;
+    QPointF _layerFromOrigin;
+};
