@@ -25,29 +25,29 @@ IntroScreenView::IntroScreenView()
     const qreal visibleWidth = AppConfig::BOUNDS_RECT.width();
     const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
 
-    _background = AssetLibrary::createClip(QStringLiteral("BackgroundIntro_spr"), this);
+    QGraphicsObject* background = AssetLibrary::createClip(QStringLiteral("BackgroundIntro_spr"), this);
     // Raised by 40 device pixels when the canvas is scaled to the screen's width.
     if (!Device::instance().osName().contains(QLatin1String("iPhone OS 7"))) {
-        _background->setY(-40 * AppConfig::APP_WIDTH / AppConfig::SCREEN_RECT.width());
+        background->setY(-40 * AppConfig::APP_WIDTH / AppConfig::SCREEN_RECT.width());
     }
 
-    _question = new TextField(this);
-    _question->setFont(QStringLiteral("BurbankSmall"), QUESTION_SIZE, true);
-    _question->setMultiline(true);
-    _question->setAlign(TextField::Align::Center);
-    _question->setLeading(QUESTION_LEADING);
-    _question->setText(QUESTION);
-    _question->setPos((visibleWidth - _question->width()) / 2, visibleHeight * QUESTION_TOP_SHARE);
+    auto* question = new TextField(this);
+    question->setFont(QStringLiteral("BurbankSmall"), QUESTION_SIZE, true);
+    question->setMultiline(true);
+    question->setAlign(TextField::Align::Center);
+    question->setLeading(QUESTION_LEADING);
+    question->setText(QUESTION);
+    question->setPos((visibleWidth - question->width()) / 2, visibleHeight * QUESTION_TOP_SHARE);
 
     _yes = makeButton(YES, YES_TOP_SHARE);
     _no = makeButton(NO, NO_TOP_SHARE);
 
-    _book = AssetLibrary::createBitmap(QStringLiteral("BookLarge_bm"), this);
-    _book->setScale(visibleHeight / AppConfig::APP_HEIGHT);
-    const QSizeF bookSize = _book->boundingRect().size() * _book->scale();
-    const qreal questionBottom = _question->y() + _question->height();
-    _book->setPos((visibleWidth - bookSize.width()) / 2,
-                  questionBottom + (_yes->y() - questionBottom - bookSize.height()) / 2);
+    QGraphicsObject* book = AssetLibrary::createBitmap(QStringLiteral("BookLarge_bm"), this);
+    book->setScale(visibleHeight / AppConfig::APP_HEIGHT);
+    const QSizeF bookSize = book->boundingRect().size() * book->scale();
+    const qreal questionBottom = question->y() + question->height();
+    book->setPos((visibleWidth - bookSize.width()) / 2,
+                 questionBottom + (_yes->y() - questionBottom - bookSize.height()) / 2);
 }
 
 RectangleButton* IntroScreenView::makeButton(const QString& text, qreal topShare)

@@ -4,9 +4,7 @@
 
 #include <QMetaObject>
 
-class QGraphicsObject;
 class RectangleButton;
-class TextField;
 
 // The first-run question: whether the user owns the book. Owners go to the
 // onboarding tour, everyone else to the marketing pages; neither switch slides.
@@ -20,6 +18,7 @@ public:
 
     IntroScreenView();
 
+    // Takes taps on the two buttons until dispose.
     void init() override;
     void dispose() override;
     QString screenName() const override;
@@ -27,11 +26,8 @@ public:
 private:
     RectangleButton* makeButton(const QString& text, qreal topShare);
 
-    QGraphicsObject* _background;
-    TextField* _question;
     RectangleButton* _yes;
     RectangleButton* _no;
-    QGraphicsObject* _book;
     QMetaObject::Connection _yesTap;
     QMetaObject::Connection _noTap;
 };

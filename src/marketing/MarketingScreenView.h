@@ -18,6 +18,7 @@ public:
 
     MarketingScreenView();
 
+    // Takes taps on the retailer buttons (and follows swipes) until dispose.
     void init() override;
     void dispose() override;
     QString screenName() const override;

@@ -36,12 +36,6 @@ public:
     // Stops listening for presses, follows no gesture and drops any vertical scroll.
     void stop();
 
-    int currentPage() const { return _currentPage; }
-    // Whether a horizontal slide of the current gesture has begun.
-    bool isSliding() const { return _sliding; }
-    // Whether a vertical scroll has taken over the current gesture.
-    bool isScrolling() const { return _scroller != nullptr; }
-
 signals:
     // A horizontal slide has begun (taps on the pages' buttons should stop).
     void slideBegan();

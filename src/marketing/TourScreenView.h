@@ -19,9 +19,12 @@ class TourScreenView : public AppScreenView
 public:
     ~TourScreenView() override;
 
+    // Follows swipes from now on whenever the screen is on the display.
     void init() override;
+    // Stops / starts listening for the device Back key.
     void pause() override;
     void resume() override;
+    // Stops following swipes and the Back key.
     void dispose() override;
 
 protected:
