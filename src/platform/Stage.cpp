@@ -37,6 +37,8 @@ Stage::Stage(QObject* parent)
 
 Stage::~Stage()
 {
+    // Items may unlisten while they are destroyed: let them go while the stage is whole.
+    clear();
     for (auto& entry : _watched) {
         disconnect(entry.second);
     }
