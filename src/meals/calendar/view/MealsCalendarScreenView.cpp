@@ -417,7 +417,8 @@ void MealsCalendarScreenView::updateInput()
 {
     setTakesInput(_stripHolder, stripTakesInput());
     if (_dayPlan) {
-        setTakesInput(_dayPlan, dayPlanTakesInput());
+        // Its places stop taking input; the day plan itself still takes the press that catches a glide.
+        Stage::setMouseChildren(_dayPlan, dayPlanTakesInput());
     }
 }
 

@@ -33,6 +33,7 @@ const QList<Group>& groups()
 
 enum Layer
 {
+    BACKGROUND,
     SECTIONS,
     LINES,
 };
@@ -67,6 +68,11 @@ MealsDay::MealsDay(QGraphicsItem* parent)
             }
         }
     }
+    // Places that take no tap still let a press through to scroll the whole day.
+    auto* background = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, y, this);
+    background->setPen(Qt::NoPen);
+    background->setBrush(Qt::NoBrush);
+    background->setZValue(BACKGROUND);
 }
 
 void MealsDay::populate(const QMap<QString, Meal>& meals)
