@@ -6,36 +6,47 @@ CatalogueTable::CatalogueTable(QStringView text, int cellCount)
     if (_cellCount == 0) {
         return;
     }
-    _cells.reserve(text.count(u'\n') * _cellCount + _cellCount);
-    qsizetype lineStart = 0;
-    while (lineStart < text.size()) {
-        qsizetype lineEnd = text.indexOf(u'\n', lineStart);
-        if (lineEnd < 0) {
-            lineEnd = text.size();
+    // Cells average well over four characters.
+    _cells.reserve(size_t(text.size() / 4 + _cellCount));
+    // One pass over the characters: cells are short, so a plain scan beats
+    // repeated searches.
+    const char16_t* const end = text.utf16() + text.size();
+    const char16_t* lineStart = text.utf16();
+    while (lineStart < end) {
+        int column = 0;
+        const char16_t* cellStart = lineStart;
+        const char16_t* c = lineStart;
+        for (; c < end && *c != u'\n'; ++c) {
+            if (*c == u'\t') {
+                if (column < _cellCount) {
+                    _cells.emplace_back(cellStart, c - cellStart);
+                }
+                ++column;
+                cellStart = c + 1;
+            }
         }
-        QStringView line = text.sliced(lineStart, lineEnd - lineStart);
-        if (line.endsWith(u'\r')) {
-            line.chop(1);
-        }
-        lineStart = lineEnd + 1;
-        if (line.trimmed().isEmpty()) {
+        const char16_t* cellEnd = (c > cellStart && c[-1] == u'\r') ? c - 1 : c;
+        const QStringView lastCell(cellStart, cellEnd - cellStart);
+        lineStart = c + 1;
+        if (column == 0 && lastCell.trimmed().isEmpty()) {
             continue;
         }
-        int column = 0;
-        qsizetype cellStart = 0;
-        while (column < _cellCount) {
-            const qsizetype tab = line.indexOf(u'\t', cellStart);
-            if (tab < 0) {
-                _cells.append(line.sliced(qMin(cellStart, line.size())));
-                ++column;
-                break;
-            }
-            _cells.append(line.sliced(cellStart, tab - cellStart));
+        if (column < _cellCount) {
+            _cells.push_back(lastCell);
             ++column;
-            cellStart = tab + 1;
         }
         for (; column < _cellCount; ++column) {
-            _cells.append(QStringView());
+            _cells.emplace_back();
         }
     }
+}
+
+QString CatalogueTable::sharedText(QStringView cell, const QStringList& common)
+{
+    for (const QString& value : common) {
+        if (value.size() == cell.size() && value == cell) {
+            return value;
+        }
+    }
+    return cell.toString();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <vector>
 
 // A tab-separated table split into rows of a fixed number of cells. Cells are
 // views into the text, which must outlive the table; building copies only
@@ -14,11 +17,15 @@ public:
     CatalogueTable(QStringView text, int cellCount);
 
     // Number of rows (header included, if the table has one).
-    qsizetype rowCount() const { return _cellCount ? _cells.size() / _cellCount : 0; }
+    qsizetype rowCount() const { return _cellCount ? qsizetype(_cells.size()) / _cellCount : 0; }
     // One cell, exactly as written (trailing spaces kept).
     QStringView cell(qsizetype row, int column) const { return _cells[row * _cellCount + column]; }
 
+    // The cell as text, sharing the entry of `common` that it equals, so the
+    // few repeated values (types, units) are not allocated once per row.
+    static QString sharedText(QStringView cell, const QStringList& common);
+
 private:
     int _cellCount;
-    QList<QStringView> _cells;
+    std::vector<QStringView> _cells;
 };

@@ -11,6 +11,40 @@ constexpr int FIRST_RECIPE_ID = 1000;
 
 enum Column { CATEGORIES, NAME, AMOUNT, UNIT, INGREDIENT_ID, INGREDIENT_TEXT, OPTION_NAME, PICTURE };
 
+// Whether the ingredient text marks an option set; a plain scan, as this runs
+// once per table row.
+bool isOptionMarker(QStringView text)
+{
+    static constexpr char16_t WORD[] = u"option";
+    constexpr qsizetype LENGTH = 6;
+    for (qsizetype i = 0; i + LENGTH <= text.size(); ++i) {
+        if (text[i] == u'o' && text.sliced(i, LENGTH) == QStringView(WORD, LENGTH)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The decimal value of one piece of an amount cell; plain digits skip the
+// general number parser.
+double decimalValue(QStringView piece)
+{
+    double value = 0;
+    for (const QChar c : piece) {
+        if (c < u'0' || c > u'9') {
+            return piece.toDouble();
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// A text over the table's own characters, without copying them.
+QString borrowed(QStringView cell)
+{
+    return QString::fromRawData(cell.data(), cell.size());
+}
+
 // "option 2" -> 2: the second space-separated word.
 int optionSetOfMarker(QStringView text)
 {
@@ -57,14 +91,16 @@ RecipeCatalogue::RecipeCatalogue(QStringView tableText, const IngredientCatalogu
             continue;
         }
         const QStringView text = table.cell(row, INGREDIENT_TEXT);
-        if (text.contains(u"option")) {
+        if (isOptionMarker(text)) {
             optionSet = optionSetOfMarker(text);
             continue;
         }
-        current->addOption(optionSet, table.cell(row, INGREDIENT_ID).toString(),
+        // addOption keeps neither the id nor the unit (it looks them up and
+        // compares them), so those two may borrow the table text.
+        current->addOption(optionSet, borrowed(table.cell(row, INGREDIENT_ID)),
                            parseAmount(table.cell(row, AMOUNT)),
                            table.cell(row, OPTION_NAME).toString(),
-                           table.cell(row, UNIT).toString());
+                           borrowed(table.cell(row, UNIT)));
     }
     if (current) {
         finish();
@@ -98,28 +134,41 @@ std::shared_ptr<const Recipe> RecipeCatalogue::getRecipeByMealID(const QString& 
 double RecipeCatalogue::parseAmount(QStringView cell)
 {
     double total = 0;
-    for (const QStringView piece : cell.tokenize(u' ')) {
-        const qsizetype slash = piece.indexOf(u'/');
+    qsizetype pieceStart = 0;
+    while (pieceStart <= cell.size()) {
+        qsizetype pieceEnd = pieceStart;
+        qsizetype slash = -1;
+        for (; pieceEnd < cell.size() && cell[pieceEnd] != u' '; ++pieceEnd) {
+            if (slash < 0 && cell[pieceEnd] == u'/') {
+                slash = pieceEnd;
+            }
+        }
         if (slash < 0) {
-            total += piece.toDouble();
-            continue;
+            total += decimalValue(cell.sliced(pieceStart, pieceEnd - pieceStart));
+        } else {
+            // The number after the first "/" ends at a second one, if any.
+            qsizetype denominatorEnd = slash + 1;
+            while (denominatorEnd < pieceEnd && cell[denominatorEnd] != u'/') {
+                ++denominatorEnd;
+            }
+            const double denominator =
+                decimalValue(cell.sliced(slash + 1, denominatorEnd - slash - 1));
+            // A zero denominator would carry infinity into the shopping list sums.
+            if (denominator != 0) {
+                total += decimalValue(cell.sliced(pieceStart, slash - pieceStart)) / denominator;
+            }
         }
-        QStringView denominatorText = piece.sliced(slash + 1);
-        const qsizetype secondSlash = denominatorText.indexOf(u'/');
-        if (secondSlash >= 0) {
-            denominatorText = denominatorText.first(secondSlash);
-        }
-        const double denominator = denominatorText.toDouble();
-        // A zero denominator would carry infinity into the shopping list sums.
-        if (denominator != 0) {
-            total += piece.first(slash).toDouble() / denominator;
-        }
+        pieceStart = pieceEnd + 1;
     }
     return total;
 }
 
 QStringList RecipeCatalogue::parseCategories(QStringView cell)
 {
+    // Most rows are not recipe rows.
+    if (cell.trimmed().isEmpty()) {
+        return QStringList();
+    }
     QString compact;
     compact.reserve(cell.size());
     for (const QChar c : cell) {

@@ -7,6 +7,19 @@
 #include <stdexcept>
 
 namespace {
+// Option ids are positions; the small ones are shared rather than made per option.
+QString optionID(qsizetype position)
+{
+    static const QStringList common = [] {
+        QStringList ids;
+        for (int i = 0; i < 32; ++i) {
+            ids.append(QString::number(i));
+        }
+        return ids;
+    }();
+    return position < common.size() ? common[position] : QString::number(position);
+}
+
 bool hasVisibleCharacter(const QString& text)
 {
     for (const QChar c : text) {
@@ -30,14 +43,14 @@ Recipe::Recipe(const QString& id, const QStringList& category, const QString& na
 
 int Recipe::numOptions() const
 {
-    return _optionSets.isEmpty() ? 0 : _optionSets.lastKey() + 1;
+    return _optionSets.empty() ? 0 : _optionSets.rbegin()->first + 1;
 }
 
 const QList<RecipeOption>& Recipe::getOptionSetByNumber(int step) const
 {
     static const QList<RecipeOption> none;
-    const auto set = _optionSets.constFind(step);
-    return set == _optionSets.cend() ? none : *set;
+    const auto set = _optionSets.find(step);
+    return set == _optionSets.end() ? none : set->second.options;
 }
 
 const RecipeOption& Recipe::getOptionByOptionSetAndID(int step, const QString& optionID) const
@@ -66,17 +79,17 @@ void Recipe::addOption(int optionSet, const QString& ingredientID, double amount
     }
     const IngredientCatalogue& catalogue =
         _ingredients ? *_ingredients : IngredientManager::getInstance().catalogue();
-    std::shared_ptr<const Ingredient> ingredient = catalogue.getIngredientByID(ingredientID);
+    const std::shared_ptr<const Ingredient> ingredient = catalogue.getIngredientByID(ingredientID);
     if (!ingredient) {
         DebugLog::log(QStringLiteral("INGREDIENT NUMBERED ") + ingredientID
                       + QStringLiteral(" IS NOT A VALID INGREDIENT ON ") + _name);
         return;
     }
 
-    QList<RecipeOption>& set = _optionSets[optionSet];
-    QStringList& displayedNames = _displayedOptionNames[optionSet];
-    const RecipeIngredient line(ingredient, reconcile(amount, recipeMeasure, *ingredient),
-                                displayName);
+    OptionSet& optionSetEntry = _optionSets[optionSet];
+    QList<RecipeOption>& set = optionSetEntry.options;
+    QStringList& displayedNames = optionSetEntry.displayedOptionNames;
+    RecipeIngredient line(ingredient, reconcile(amount, recipeMeasure, *ingredient), displayName);
 
     if (!displayedNames.contains(displayName)) {
         QString optionName = line.name();
@@ -86,14 +99,14 @@ void Recipe::addOption(int optionSet, const QString& ingredientID, double amount
             // A blank option name never names an option: it falls back to the ingredient.
             optionName = ingredient->singularName();
         }
-        RecipeOption option(QString::number(set.size()), optionName);
-        option.attachIngredient(line);
+        RecipeOption option(optionID(set.size()), optionName);
+        option.attachIngredient(std::move(line));
         set.append(std::move(option));
         return;
     }
     for (RecipeOption& option : set) {
         if (option.name() == line.name()) {
-            option.attachIngredient(line);
+            option.attachIngredient(std::move(line));
             return;
         }
     }

@@ -3,9 +3,10 @@
 #include "app/vo/RecipeOption.h"
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <map>
 
 class IngredientCatalogue;
 
@@ -63,8 +64,13 @@ private:
     QString _name;
     QString _artSrcName;
     const IngredientCatalogue* _ingredients;
+    // One option set and the option names already used in it (for grouping).
+    struct OptionSet
+    {
+        QList<RecipeOption> options;
+        QStringList displayedOptionNames;
+    };
     // Sparse by set number; a set exists once its first option was added.
-    QMap<int, QList<RecipeOption>> _optionSets;
-    QMap<int, QStringList> _displayedOptionNames;
+    std::map<int, OptionSet> _optionSets;
     bool _finalized = false;
 };

@@ -34,3 +34,6 @@ private:
     QString _name;
     QString _recommendation;
 };
+
+// Its members (implicitly shared texts, lists and a shared_ptr) move by plain copying.
+Q_DECLARE_TYPEINFO(RecipeIngredient, Q_RELOCATABLE_TYPE);

@@ -6,7 +6,7 @@ RecipeOption::RecipeOption(const QString& id, const QString& name)
 {
 }
 
-void RecipeOption::attachIngredient(const RecipeIngredient& line)
+void RecipeOption::attachIngredient(RecipeIngredient line)
 {
-    _ingredients.append(line);
+    _ingredients.append(std::move(line));
 }

@@ -21,10 +21,13 @@ public:
     // The ingredient lines in table order (at least one in the catalogue).
     const QList<RecipeIngredient>& ingredients() const { return _ingredients; }
     // Appends a line; used while the catalogue is built.
-    void attachIngredient(const RecipeIngredient& line);
+    void attachIngredient(RecipeIngredient line);
 
 private:
     QString _id;
     QString _name;
     QList<RecipeIngredient> _ingredients;
 };
+
+// Its members (implicitly shared texts, lists and a shared_ptr) move by plain copying.
+Q_DECLARE_TYPEINFO(RecipeOption, Q_RELOCATABLE_TYPE);
