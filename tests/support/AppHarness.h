@@ -66,6 +66,7 @@ public:
     QString currentScreenName() const;
     AppScreenView* currentView() const;
     Stage* stage() const { return _stage.get(); }
+    StageView* view() const { return _view.get(); }
     QString storagePath() const { return _storage.path(); }
 
     // The window's picture now.
