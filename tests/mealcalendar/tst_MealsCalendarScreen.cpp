@@ -289,10 +289,17 @@ void TestMealsCalendarScreen::seekingEndToEnd()
     view->pause();
     view->resume();
     QCOMPARE(F::stored(TUESDAY).size(), 2);
+    QCOMPARE(SessionManager::activity(), SessionActivity::VIEW_MEAL_CALENDAR_AFTER_SEEKING);
 
-    view->passEvent("back");
+    // The list kept from the first search is built afresh for the next place sought.
+    QPointer<MealsListScreenView> keptList = list;
+    QVERIFY(keptList);
+    f.tapSection("lunch");
     f.app.advance(F::SLIDE_MS);
-    QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_LIST);
+    QVERIFY(!keptList);
+    list = dynamic_cast<MealsListScreenView*>(f.app.currentView());
+    QVERIFY(list);
+    QCOMPARE(list->currentMealCategory(), "lunch");
 }
 
 void TestMealsCalendarScreen::backingOutOfTheListWhileSeeking()
