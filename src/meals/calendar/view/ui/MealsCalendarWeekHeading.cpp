@@ -23,8 +23,3 @@ MealsCalendarWeekHeading::MealsCalendarWeekHeading(QGraphicsItem* parent)
         Stage::setMouseEnabled(field, false);
     }
 }
-
-QString MealsCalendarWeekHeading::letter(int weekday) const
-{
-    return LETTERS.value(weekday);
-}

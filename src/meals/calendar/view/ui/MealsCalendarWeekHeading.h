@@ -11,7 +11,4 @@ public:
     static constexpr qreal TEXT_SIZE = 20;
 
     explicit MealsCalendarWeekHeading(QGraphicsItem* parent = nullptr);
-
-    // The letter over a weekday column (0 = Sunday).
-    QString letter(int weekday) const;
 };

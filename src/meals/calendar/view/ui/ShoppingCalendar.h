@@ -36,8 +36,6 @@ public:
     // Month counted from 0, full year.
     int month() const { return _month; }
     int year() const { return _year; }
-    // The first day of the month shown.
-    const QDate& firstDay() const { return _firstDay; }
     const QList<ShoppingCalendarDate*>& cells() const { return _cells; }
     QString labelText() const;
 
