@@ -32,6 +32,9 @@ QGraphicsObject* objectOf(QGraphicsItem* item)
 Stage::Stage(QObject* parent)
     : QGraphicsScene(parent)
 {
+    // Everything on the stage moves all the time (slides, scrolls): a spatial index only
+    // costs upkeep, and it goes stale when an effect changes an item's bounds unannounced.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
     currentStage() = this;
 }
 
