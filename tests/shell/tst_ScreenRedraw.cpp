@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 
 #include "app/model/AppModel.h"
+#include "app/model/CalendarManager.h"
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenModel.h"
 
@@ -31,7 +32,8 @@ void TestScreenRedraw::drawingAfterLeavingHome()
     AppHarness app;
     SessionManager::finishedMarketing();
     SessionManager::finishedOnboarding();
-    QVERIFY(app.processUntil([] { return AppModel::getInstance().currentScreen()->screenName() != "title"; }));
+    // The stores exist once the remote request has ended; the title moves on 50 ms later.
+    QVERIFY(app.processUntil([] { return CalendarManager::hasInstance(); }));
     app.advance(500);
     QCOMPARE(app.currentScreenName(), QStringLiteral("home"));
     app.render();
