@@ -64,6 +64,8 @@ int optionSetOfMarker(QStringView text)
 RecipeCatalogue::RecipeCatalogue(QStringView tableText, const IngredientCatalogue& ingredients)
 {
     const CatalogueTable table(tableText, CELLS);
+    _recipes.reserve(128);
+    _recipesByID.reserve(128);
     std::shared_ptr<Recipe> current;
     int nextID = FIRST_RECIPE_ID;
     int optionSet = 0;
@@ -165,21 +167,33 @@ double RecipeCatalogue::parseAmount(QStringView cell)
 
 QStringList RecipeCatalogue::parseCategories(QStringView cell)
 {
-    // Most rows are not recipe rows.
-    if (cell.trimmed().isEmpty()) {
-        return QStringList();
-    }
-    QString compact;
-    compact.reserve(cell.size());
+    // White space anywhere is dropped, then the rest is split at ",". Most
+    // rows are not recipe rows, so their empty cell costs one pass.
+    QStringList names;
+    QString name;
+    bool droppedEmpty = false;
+    bool any = false;
+    const auto close = [&] {
+        if (name.isEmpty() && !droppedEmpty) {
+            droppedEmpty = true; // only the first empty entry goes
+        } else {
+            names.append(name);
+        }
+        name.clear();
+    };
     for (const QChar c : cell) {
-        if (!c.isSpace()) {
-            compact.append(c);
+        if (c.isSpace()) {
+            continue;
+        }
+        any = true;
+        if (c == u',') {
+            close();
+        } else {
+            name.append(c);
         }
     }
-    QStringList names = compact.split(u',');
-    const qsizetype firstEmpty = names.indexOf(QString());
-    if (firstEmpty >= 0) {
-        names.removeAt(firstEmpty);
+    if (any) {
+        close();
     }
     return names;
 }

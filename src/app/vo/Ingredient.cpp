@@ -1,13 +1,12 @@
 #include "app/vo/Ingredient.h"
 
-Ingredient::Ingredient(const QString& id, const QString& type, const QString& singularName,
-                       const QString& pluralName, const QString& measure,
-                       const QString& maxMeasure)
-    : _id(id)
-    , _type(type)
-    , _singularName(singularName)
-    , _pluralName(pluralName)
-    , _measure(measure.trimmed())
-    , _maxMeasure(maxMeasure.trimmed())
+Ingredient::Ingredient(QString id, QString type, QString singularName, QString pluralName,
+                       QString measure, QString maxMeasure)
+    : _id(std::move(id))
+    , _type(std::move(type))
+    , _singularName(std::move(singularName))
+    , _pluralName(std::move(pluralName))
+    , _measure(std::move(measure).trimmed())
+    , _maxMeasure(std::move(maxMeasure).trimmed())
 {
 }

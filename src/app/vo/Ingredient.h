@@ -9,8 +9,8 @@ class Ingredient
 public:
     // Takes the table's cells 0 to 5; the two unit cells are trimmed here so
     // every consumer sees plain unit words.
-    Ingredient(const QString& id, const QString& type, const QString& singularName,
-               const QString& pluralName, const QString& measure, const QString& maxMeasure);
+    Ingredient(QString id, QString type, QString singularName, QString pluralName, QString measure,
+               QString maxMeasure);
 
     // The catalogue id, as written in the table ("554").
     const QString& id() const { return _id; }
