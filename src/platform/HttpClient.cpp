@@ -69,9 +69,14 @@ int HttpClient::get(const QString& url, qint64 maxBytes, qint64 timeoutMs, Done 
 
 void HttpClient::cancel(int id)
 {
+    take(id);
+}
+
+std::optional<HttpClient::Request> HttpClient::take(int id)
+{
     auto found = _requests.find(id);
     if (found == _requests.end()) {
-        return;
+        return std::nullopt;
     }
     Request request = std::move(found->second);
     _requests.erase(found);
@@ -79,21 +84,13 @@ void HttpClient::cancel(int id)
     request.reply->disconnect(this);
     request.reply->abort();
     request.reply->deleteLater();
+    return request;
 }
 
 void HttpClient::finish(int id, const HttpResult& result)
 {
-    auto found = _requests.find(id);
-    if (found == _requests.end()) {
-        return;
-    }
-    Request request = std::move(found->second);
-    _requests.erase(found);
-    Clock::instance().cancel(request.timer);
-    request.reply->disconnect(this);
-    request.reply->abort();
-    request.reply->deleteLater();
-    if (request.done) {
-        request.done(result);
+    std::optional<Request> request = take(id);
+    if (request && request->done) {
+        request->done(result);
     }
 }

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -43,6 +45,9 @@ private:
         int timer = 0;
         Done done;
     };
+
+    // Forgets a request and stops its transfer; none when it has already ended.
+    std::optional<Request> take(int id);
 
     QNetworkAccessManager* _network;
     std::map<int, Request> _requests;

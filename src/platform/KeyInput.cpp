@@ -1,6 +1,5 @@
 #include "platform/KeyInput.h"
 
-#include <algorithm>
 
 KeyInput& KeyInput::instance()
 {
@@ -10,16 +9,12 @@ KeyInput& KeyInput::instance()
 
 int KeyInput::listen(Handler handler)
 {
-    const int id = _nextId++;
-    _listeners.push_back(Listener{id, std::move(handler)});
-    return id;
+    return _listeners.add(std::move(handler));
 }
 
 void KeyInput::unlisten(int id)
 {
-    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
-                                    [id](const Listener& listener) { return listener.id == id; }),
-                     _listeners.end());
+    _listeners.remove(id);
 }
 
 int KeyInput::codeForQtKey(int qtKey)
@@ -40,22 +35,11 @@ int KeyInput::codeForQtKey(int qtKey)
 bool KeyInput::dispatch(int keyCode)
 {
     KeyEvent event(keyCode);
-    std::vector<int> ids;
-    for (const Listener& listener : _listeners) {
-        ids.push_back(listener.id);
-    }
-    for (int id : ids) {
-        auto found = std::find_if(_listeners.begin(), _listeners.end(),
-                                  [id](const Listener& listener) { return listener.id == id; });
-        if (found == _listeners.end()) {
-            continue;
-        }
-        Handler handler = found->handler;
-        handler(event);
-        if (event.propagationStopped()) {
-            break;
-        }
-    }
+    _listeners.deliver([](const Handler&) { return true; },
+                       [&event](const Handler& handler) {
+                           handler(event);
+                           return !event.propagationStopped();
+                       });
     if (!event.isDefaultPrevented() && keyCode == BACK && _backDefault) {
         _backDefault();
     }

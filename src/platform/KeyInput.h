@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/KeyEvent.h"
+#include "platform/ListenerList.h"
 
 #include <QObject>
 
 #include <functional>
-#include <vector>
 
 // Application-wide key presses with the app's key codes.
 class KeyInput : public QObject
@@ -38,12 +38,6 @@ public:
 private:
     KeyInput() = default;
 
-    struct Listener
-    {
-        int id;
-        Handler handler;
-    };
-    std::vector<Listener> _listeners;
+    ListenerList<Handler> _listeners;
     std::function<void()> _backDefault;
-    int _nextId = 1;
 };

@@ -54,8 +54,7 @@ Stage* Stage::current()
 
 int Stage::listen(QGraphicsObject* object, PointerEvent::Type type, Handler handler)
 {
-    const int id = _nextId++;
-    _listeners.push_back(Listener{id, object, type, std::move(handler)});
+    const int id = _listeners.add(Listener{object, type, std::move(handler)});
     if (object && !_watched.count(object)) {
         _watched[object] = connect(object, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
     }
@@ -64,25 +63,18 @@ int Stage::listen(QGraphicsObject* object, PointerEvent::Type type, Handler hand
 
 void Stage::unlisten(int id)
 {
-    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
-                                    [id](const Listener& listener) { return listener.id == id; }),
-                     _listeners.end());
+    _listeners.remove(id);
 }
 
 void Stage::unlistenAll(QGraphicsObject* object)
 {
-    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
-                                    [object](const Listener& listener) { return listener.object == object; }),
-                     _listeners.end());
+    _listeners.removeIf([object](int, const Listener& listener) { return listener.object == object; });
 }
 
 void Stage::forget(QObject* object)
 {
-    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
-                                    [object](const Listener& listener) {
-                                        return static_cast<QObject*>(listener.object) == object;
-                                    }),
-                     _listeners.end());
+    _listeners.removeIf(
+        [object](int, const Listener& listener) { return static_cast<QObject*>(listener.object) == object; });
     _watched.erase(object);
 }
 
@@ -177,25 +169,13 @@ void Stage::dispatch(PointerEvent& event)
 
 void Stage::deliverTo(QGraphicsObject* object, PointerEvent& event)
 {
-    std::vector<int> ids;
-    for (const Listener& listener : _listeners) {
-        if (listener.object == object && listener.type == event.type()) {
-            ids.push_back(listener.id);
-        }
-    }
     event.setCurrentTarget(object);
-    for (int id : ids) {
-        auto found = std::find_if(_listeners.begin(), _listeners.end(),
-                                  [id](const Listener& listener) { return listener.id == id; });
-        if (found == _listeners.end()) {
-            continue;
-        }
-        Handler handler = found->handler;
-        handler(event);
-        if (event.immediatePropagationStopped()) {
-            return;
-        }
-    }
+    _listeners.deliver(
+        [object, &event](const Listener& listener) { return listener.object == object && listener.type == event.type(); },
+        [&event](const Listener& listener) {
+            listener.handler(event);
+            return !event.immediatePropagationStopped();
+        });
 }
 
 void Stage::mousePressEvent(QGraphicsSceneMouseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ListenerList.h"
 #include "platform/PointerEvent.h"
 
 #include <QGraphicsScene>
@@ -61,7 +62,6 @@ protected:
 private:
     struct Listener
     {
-        int id;
         QGraphicsObject* object;
         PointerEvent::Type type;
         Handler handler;
@@ -71,10 +71,9 @@ private:
     void deliverTo(QGraphicsObject* object, PointerEvent& event);
     void forget(QObject* object);
 
-    std::vector<Listener> _listeners;
+    ListenerList<Listener> _listeners;
     std::map<QObject*, QMetaObject::Connection> _watched;
     QPointer<QGraphicsObject> _pressTarget;
     bool _pressed = false;
-    int _nextId = 1;
     int _redrawRequests = 0;
 };
