@@ -693,7 +693,7 @@ void FoodPainter::popcorn(const FoodStyle& style, QPointF centre, double radius)
     for (int i = 0; i < 30; ++i) {
         const QPointF at = spot(centre, radius * 0.75);
         const double size = radius * 0.12;
-        _painter.setPen(QPen(QColor("#e8dcb8"), 0.8));
+        _painter.setPen(QPen(QColor("#cdb57a"), 1.2));
         for (int p = 0; p < 4; ++p) {
             const QPointF puff = at + QPointF(jitter(size * 0.7), jitter(size * 0.7));
             _painter.setBrush(dome(puff, size * 0.7, style.color()));

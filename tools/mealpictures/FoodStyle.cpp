@@ -159,7 +159,7 @@ const QList<Rule> RULES = {
     {"rice cake", FoodStyle::Flatbread, "#efe2c2", "#d1bd8c"},
     {"graham|cracker", FoodStyle::Crackers, "#d9a45b", "#b27b34"},
     {"pretzel", FoodStyle::Crackers, "#9b5a23", "#f3eadb"},
-    {"popcorn", FoodStyle::Popcorn, "#fff8dc", "#f3d27a"},
+    {"popcorn", FoodStyle::Popcorn, "#fff1c2", "#e9b949"},
     {"fruit bar", FoodStyle::Bar, "#ef5350", "#f5e6c6"},
     {"almond butter|peanut butter", FoodStyle::Dollop, "#b07236", "#8a5522"},
     {"almond", FoodStyle::Nuts, "#b7773f", "#8c5526"},
