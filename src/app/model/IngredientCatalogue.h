@@ -14,8 +14,6 @@
 class IngredientCatalogue
 {
 public:
-    // An empty catalogue.
-    IngredientCatalogue() = default;
     // Builds from the table text: a header row, then seven cells a row.
     explicit IngredientCatalogue(QStringView tableText);
 

@@ -18,8 +18,6 @@ class IngredientCatalogue;
 class RecipeCatalogue
 {
 public:
-    // An empty catalogue.
-    RecipeCatalogue() = default;
     // Builds from the table text (eight cells a row, no header), resolving
     // ingredient ids in `ingredients`, which is only used while building.
     RecipeCatalogue(QStringView tableText, const IngredientCatalogue& ingredients);
