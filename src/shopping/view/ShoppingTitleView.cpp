@@ -1,102 +1,16 @@
 #include "shopping/view/ShoppingTitleView.h"
 
-#include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
 #include "app/constants/AppTitleName.h"
-#include "app/model/SessionManager.h"
-#include "app/view/AppScreenView.h"
-#include "platform/GlowEffect.h"
-#include "platform/Stage.h"
-#include "platform/TextField.h"
 #include "shopping/event/ShoppingListEvent.h"
 
-#include <QGraphicsRectItem>
-#include <QPen>
-
-namespace {
-TextField* controlText(const QString& text, qreal x, QGraphicsItem* parent)
-{
-    auto* field = new TextField(parent);
-    field->setFont(QStringLiteral("BurbankSmall"), 34);
-    field->setColor(Qt::white);
-    field->setWidth(ShoppingTitleView::EDIT_AREA_WIDTH);
-    field->setAlign(TextField::Align::Center);
-    field->setText(text);
-    field->setPos(x, (TitleBar::HEIGHT - field->textHeight()) / 2);
-    field->setGraphicsEffect(new GlowEffect(QColor(0x36, 0x0E, 0x60), 0.75, 11));
-    field->setVisible(false);
-    Stage::setMouseEnabled(field, false);
-    return field;
-}
-}
-
 ShoppingTitleView::ShoppingTitleView(QGraphicsItem* parent)
-    : TitleBar(parent)
-    , _stage(SessionManager::stage())
+    : EditTitleBar(TITLE, AppScreenName::SHOPPING_LIST, ShoppingListEvent::EDIT_LIST,
+                   ShoppingListEvent::DONE_WITH_LIST, parent)
 {
-    setText(TITLE);
-    const qreal x = AppConfig::APP_WIDTH - EDIT_AREA_WIDTH;
-    _edit = controlText(QStringLiteral("Edit"), x, this);
-    _done = controlText(QStringLiteral("Done"), x, this);
-    _editArea = new Sprite(this);
-    _editArea->setX(x);
-    auto* area = new QGraphicsRectItem(0, 0, EDIT_AREA_WIDTH, HEIGHT, _editArea);
-    area->setPen(Qt::NoPen);
-    // Above everything else on the bar.
-    _editArea->setZValue(1);
-}
-
-ShoppingTitleView::~ShoppingTitleView()
-{
-    stopEditTaps();
-}
-
-void ShoppingTitleView::setScreen(AppScreenView* screen)
-{
-    TitleBar::setScreen(screen);
-    stopEditTaps();
-    _editing = false;
-    _done->setVisible(false);
-    const bool editable = screen && screen->screenName() == AppScreenName::SHOPPING_LIST;
-    _edit->setVisible(editable);
-    if (editable && _stage) {
-        _editListener = _stage->listen(_editArea, PointerEvent::Tap, [this](PointerEvent&) { toggleEditing(); });
-    }
-}
-
-void ShoppingTitleView::dispose()
-{
-    TitleBar::dispose();
-    stopEditTaps();
 }
 
 QString ShoppingTitleView::titleName() const
 {
     return AppTitleName::SHOPPING_LIST;
-}
-
-QString ShoppingTitleView::editText() const
-{
-    if (_done->isVisible()) {
-        return _done->text();
-    }
-    return _edit->isVisible() ? _edit->text() : QString();
-}
-
-void ShoppingTitleView::toggleEditing()
-{
-    _editing = !_editing;
-    _edit->setVisible(!_editing);
-    _done->setVisible(_editing);
-    if (AppScreenView* owner = screen()) {
-        owner->passEvent(_editing ? ShoppingListEvent::EDIT_LIST : ShoppingListEvent::DONE_WITH_LIST);
-    }
-}
-
-void ShoppingTitleView::stopEditTaps()
-{
-    if (_stage && _editListener) {
-        _stage->unlisten(_editListener);
-    }
-    _editListener = 0;
 }

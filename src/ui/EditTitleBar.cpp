@@ -1,0 +1,98 @@
+#include "ui/EditTitleBar.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/model/SessionManager.h"
+#include "app/view/AppScreenView.h"
+#include "platform/GlowEffect.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+
+#include <QGraphicsRectItem>
+#include <QPen>
+
+namespace {
+TextField* controlText(const QString& text, qreal x, QGraphicsItem* parent)
+{
+    auto* field = new TextField(parent);
+    field->setFont(QStringLiteral("BurbankSmall"), EditTitleBar::EDIT_TEXT_SIZE);
+    field->setColor(Qt::white);
+    field->setWidth(EditTitleBar::EDIT_AREA_WIDTH);
+    field->setAlign(TextField::Align::Center);
+    field->setText(text);
+    field->setPos(x, (TitleBar::HEIGHT - field->textHeight()) / 2);
+    field->setGraphicsEffect(new GlowEffect(QColor(0x36, 0x0E, 0x60), 0.75, 11));
+    field->setVisible(false);
+    Stage::setMouseEnabled(field, false);
+    return field;
+}
+}
+
+EditTitleBar::EditTitleBar(const QString& titleText, const QString& editableScreen, const QString& editEvent,
+                           const QString& doneEvent, QGraphicsItem* parent)
+    : TitleBar(parent)
+    , _editableScreen(editableScreen)
+    , _editEvent(editEvent)
+    , _doneEvent(doneEvent)
+    , _stage(SessionManager::stage())
+{
+    setText(titleText);
+    const qreal x = AppConfig::APP_WIDTH - EDIT_AREA_WIDTH;
+    _edit = controlText(QStringLiteral("Edit"), x, this);
+    _done = controlText(QStringLiteral("Done"), x, this);
+    _editArea = new Sprite(this);
+    _editArea->setX(x);
+    auto* area = new QGraphicsRectItem(0, 0, EDIT_AREA_WIDTH, HEIGHT, _editArea);
+    area->setPen(Qt::NoPen);
+    // Above everything else on the bar.
+    _editArea->setZValue(1);
+}
+
+EditTitleBar::~EditTitleBar()
+{
+    stopEditTaps();
+}
+
+void EditTitleBar::setScreen(AppScreenView* screen)
+{
+    TitleBar::setScreen(screen);
+    stopEditTaps();
+    _editing = false;
+    _done->setVisible(false);
+    const bool editable = screen && screen->screenName() == _editableScreen;
+    _edit->setVisible(editable);
+    if (editable && _stage) {
+        _editListener = _stage->listen(_editArea, PointerEvent::Tap, [this](PointerEvent&) { toggleEditing(); });
+    }
+}
+
+void EditTitleBar::dispose()
+{
+    TitleBar::dispose();
+    stopEditTaps();
+}
+
+QString EditTitleBar::editText() const
+{
+    if (_done->isVisible()) {
+        return _done->text();
+    }
+    return _edit->isVisible() ? _edit->text() : QString();
+}
+
+void EditTitleBar::toggleEditing()
+{
+    _editing = !_editing;
+    _edit->setVisible(!_editing);
+    _done->setVisible(_editing);
+    if (AppScreenView* owner = screen()) {
+        owner->passEvent(_editing ? _editEvent : _doneEvent);
+    }
+}
+
+void EditTitleBar::stopEditTaps()
+{
+    if (_stage && _editListener) {
+        _stage->unlisten(_editListener);
+    }
+    _editListener = 0;
+}
