@@ -1,10 +1,10 @@
 #include "ui/ModalButton.h"
 
 #include "app/model/SessionManager.h"
-#include "platform/OneShotTimer.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "ui/Button.h"
+#include "ui/DelayedHighlight.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -30,8 +30,7 @@ QGraphicsRectItem* decoration(const QRectF& rect, const QColor& color, QGraphics
 ModalButton::ModalButton(qreal buttonWidth, bool boldText, QGraphicsItem* parent)
     : Sprite(parent)
     , _width(buttonWidth)
-    , _stage(SessionManager::stage())
-    , _delay(new OneShotTimer(HIGHLIGHT_DELAY_MS, this))
+    , _highlight(new DelayedHighlight(this, HIGHLIGHT_DELAY_MS, [this](bool on) { showLook(on); }))
 {
     _fill = decoration(QRectF(0, 0, _width, HEIGHT), Button::ACCENT_COLOR, this);
     _fill->setVisible(false);
@@ -51,9 +50,8 @@ ModalButton::ModalButton(qreal buttonWidth, bool boldText, QGraphicsItem* parent
     auto* hitArea = new QGraphicsRectItem(0, 0, _width, HEIGHT, this);
     hitArea->setPen(Qt::NoPen);
 
-    connect(_delay, &OneShotTimer::fired, this, &ModalButton::highlight);
-    if (_stage) {
-        _stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
+    if (Stage* stage = SessionManager::stage()) {
+        stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
     }
     enable();
 }
@@ -65,27 +63,17 @@ ModalButton::~ModalButton()
 
 void ModalButton::enable()
 {
-    if (!_stage || _pressListener) {
-        return;
-    }
-    _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent&) { _delay->start(); });
-    _releaseListener = _stage->listen(this, PointerEvent::Release, [this](PointerEvent&) {
-        // A pending delay still runs: a quick tap ends highlighted until unselect().
-        if (_selected) {
-            showNormal();
-        }
-    });
+    _highlight->enable();
 }
 
 void ModalButton::disable()
 {
-    if (!_stage) {
-        return;
-    }
-    _stage->unlisten(_pressListener);
-    _stage->unlisten(_releaseListener);
-    _pressListener = 0;
-    _releaseListener = 0;
+    _highlight->disable();
+}
+
+bool ModalButton::selected() const
+{
+    return _highlight->selected();
 }
 
 void ModalButton::setText(const QString& buttonText)
@@ -104,34 +92,21 @@ void ModalButton::applyRightBorder()
     if (!_rightBorder) {
         _rightBorder = decoration(QRectF(RIGHT_BORDER_X - RULE / 2, 0, RULE, HEIGHT), RULE_GREY, this);
         _rightBorder->stackBefore(_label);
-        _rightBorder->setVisible(!_selected);
+        _rightBorder->setVisible(!selected());
     }
 }
 
 void ModalButton::unselect()
 {
-    _delay->stop();
-    showNormal();
+    _highlight->unselect();
 }
 
-void ModalButton::highlight()
+void ModalButton::showLook(bool highlighted)
 {
-    _selected = true;
-    _fill->setVisible(true);
-    _topRule->setVisible(false);
+    _fill->setVisible(highlighted);
+    _topRule->setVisible(!highlighted);
     if (_rightBorder) {
-        _rightBorder->setVisible(false);
+        _rightBorder->setVisible(!highlighted);
     }
-    _label->setColor(Qt::white);
-}
-
-void ModalButton::showNormal()
-{
-    _selected = false;
-    _fill->setVisible(false);
-    _topRule->setVisible(true);
-    if (_rightBorder) {
-        _rightBorder->setVisible(true);
-    }
-    _label->setColor(LABEL_BLUE);
+    _label->setColor(highlighted ? QColor(Qt::white) : LABEL_BLUE);
 }

@@ -2,11 +2,8 @@
 
 #include "platform/Sprite.h"
 
-#include <QPointer>
-
-class OneShotTimer;
+class DelayedHighlight;
 class QGraphicsRectItem;
-class Stage;
 class TextField;
 
 // A button row of a modal dialog: a grey rule on top and a blue label. A press
@@ -33,7 +30,7 @@ public:
     // Adds the divider on the right edge of the left one of two side-by-side buttons.
     void applyRightBorder();
     // Whether the button is highlighted.
-    bool selected() const { return _selected; }
+    bool selected() const;
     // Cancels a pending highlight and shows the normal look.
     void unselect();
 
@@ -42,17 +39,12 @@ signals:
     void tapped();
 
 private:
-    void highlight();
-    void showNormal();
+    void showLook(bool highlighted);
 
     qreal _width;
-    QPointer<Stage> _stage;
-    OneShotTimer* _delay;
+    DelayedHighlight* _highlight;
     QGraphicsRectItem* _fill;
     QGraphicsRectItem* _topRule;
     QGraphicsRectItem* _rightBorder = nullptr;
     TextField* _label;
-    bool _selected = false;
-    int _pressListener = 0;
-    int _releaseListener = 0;
 };

@@ -3,10 +3,10 @@
 #include "app/constants/AppConfig.h"
 #include "app/model/SessionManager.h"
 #include "platform/AssetLibrary.h"
-#include "platform/OneShotTimer.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "ui/Button.h"
+#include "ui/DelayedHighlight.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -20,8 +20,7 @@ constexpr qreal ICON_DROP = 5;
 
 SupportTextButton::SupportTextButton(QGraphicsItem* parent)
     : Sprite(parent)
-    , _stage(SessionManager::stage())
-    , _delay(new OneShotTimer(HIGHLIGHT_DELAY_MS, this))
+    , _highlight(new DelayedHighlight(this, HIGHLIGHT_DELAY_MS, [this](bool on) { showLook(on); }))
 {
     // The highlight spans the whole canvas width, not only the text column.
     _fill = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, HEIGHT, this);
@@ -45,12 +44,10 @@ SupportTextButton::SupportTextButton(QGraphicsItem* parent)
     _hitArea = new QGraphicsRectItem(LEFT, 0, RIGHT - LEFT, HEIGHT, this);
     _hitArea->setPen(Qt::NoPen);
 
-    connect(_delay, &OneShotTimer::fired, this, &SupportTextButton::highlight);
-    if (_stage) {
-        _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent&) { _delay->start(); });
-        // A pending delay still runs after a release; the screen unselects the rows.
-        _releaseListener = _stage->listen(this, PointerEvent::Release, [this](PointerEvent&) { showNormal(); });
-        _stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
+    // A pending delay still runs after a release; the screen unselects the rows.
+    _highlight->enable();
+    if (Stage* stage = SessionManager::stage()) {
+        stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
     }
 }
 
@@ -88,33 +85,23 @@ void SupportTextButton::setLink(const QString& url)
     _linkButton = true;
 }
 
+bool SupportTextButton::selected() const
+{
+    return _highlight->selected();
+}
+
 void SupportTextButton::unselect()
 {
-    _delay->stop();
-    showNormal();
+    _highlight->unselect();
 }
 
 void SupportTextButton::dispose()
 {
-    if (!_stage) {
-        return;
-    }
-    _stage->unlisten(_pressListener);
-    _stage->unlisten(_releaseListener);
-    _pressListener = 0;
-    _releaseListener = 0;
+    _highlight->disable();
 }
 
-void SupportTextButton::highlight()
+void SupportTextButton::showLook(bool highlighted)
 {
-    _selected = true;
-    _fill->setVisible(true);
-    _label->setColor(Qt::white);
-}
-
-void SupportTextButton::showNormal()
-{
-    _selected = false;
-    _fill->setVisible(false);
-    _label->setColor(Qt::black);
+    _fill->setVisible(highlighted);
+    _label->setColor(highlighted ? Qt::white : Qt::black);
 }

@@ -2,11 +2,8 @@
 
 #include "platform/Sprite.h"
 
-#include <QPointer>
-
-class OneShotTimer;
+class DelayedHighlight;
 class QGraphicsRectItem;
-class Stage;
 class TextField;
 
 // A full-width list row of the help and "more" screens: a label and an arrow icon
@@ -35,7 +32,7 @@ public:
     QString url() const { return _url; }
     bool linkButton() const { return _linkButton; }
     // Whether the row is highlighted.
-    bool selected() const { return _selected; }
+    bool selected() const;
     // Cancels a pending highlight and shows the normal look.
     void unselect();
     // Stops watching presses and releases on the row.
@@ -46,18 +43,13 @@ signals:
     void tapped();
 
 private:
-    void highlight();
-    void showNormal();
+    void showLook(bool highlighted);
 
-    QPointer<Stage> _stage;
-    OneShotTimer* _delay;
+    DelayedHighlight* _highlight;
     QGraphicsRectItem* _fill;
     TextField* _label;
     QGraphicsObject* _icon = nullptr;
     QGraphicsRectItem* _hitArea;
     QString _url;
     bool _linkButton = false;
-    bool _selected = false;
-    int _pressListener = 0;
-    int _releaseListener = 0;
 };

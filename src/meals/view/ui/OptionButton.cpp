@@ -1,11 +1,10 @@
 #include "meals/view/ui/OptionButton.h"
 
-#include "app/model/SessionManager.h"
 #include "meals/view/MealsPalette.h"
-#include "platform/OneShotTimer.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "ui/Button.h"
+#include "ui/DelayedHighlight.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -35,7 +34,7 @@ OptionButton::OptionButton(QGraphicsItem* parent)
     , _topLine(plainRect(this))
     , _hitArea(plainRect(this))
     , _name(new TextField(this))
-    , _highlightTimer(new OneShotTimer(HIGHLIGHT_DELAY_MS, this))
+    , _highlight(new DelayedHighlight(this, HIGHLIGHT_DELAY_MS, [this](bool on) { showLook(on); }))
 {
     _topLine->setBrush(MealsPalette::MODAL_LINE);
     _name->setFont(QStringLiteral("HelveticaNeue"), TEXT_SIZE);
@@ -45,7 +44,6 @@ OptionButton::OptionButton(QGraphicsItem* parent)
     _name->setWordWrap(true);
     _name->setX(TEXT_MARGIN);
     _hitArea->setZValue(1);
-    connect(_highlightTimer, &OneShotTimer::fired, this, [this] { highlight(true); });
     enable();
 }
 
@@ -75,36 +73,28 @@ void OptionButton::enable()
 {
     Stage::setMouseEnabled(this, true);
     Stage::setMouseChildren(this, true);
-    if (_pressListener || !SessionManager::stage()) {
-        return;
-    }
-    _stage = SessionManager::stage();
-    _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent&) { _highlightTimer->start(); });
-    // A release ends the highlight but leaves a pending delay running.
-    _releaseListener = _stage->listen(this, PointerEvent::Release, [this](PointerEvent&) { highlight(false); });
+    _highlight->enable();
 }
 
 void OptionButton::disable()
 {
     Stage::setMouseEnabled(this, false);
     Stage::setMouseChildren(this, false);
-    if (_stage) {
-        _stage->unlisten(_pressListener);
-        _stage->unlisten(_releaseListener);
-    }
-    _pressListener = 0;
-    _releaseListener = 0;
+    _highlight->disable();
 }
 
 void OptionButton::unselect()
 {
-    _highlightTimer->stop();
-    highlight(false);
+    _highlight->unselect();
 }
 
-void OptionButton::highlight(bool on)
+bool OptionButton::selected() const
 {
-    _selected = on;
-    _background->setBrush(on ? QBrush(Button::ACCENT_COLOR) : QBrush(Qt::NoBrush));
-    _name->setColor(on ? QColor(Qt::white) : MealsPalette::MODAL_BLUE);
+    return _highlight->selected();
+}
+
+void OptionButton::showLook(bool highlighted)
+{
+    _background->setBrush(highlighted ? QBrush(Button::ACCENT_COLOR) : QBrush(Qt::NoBrush));
+    _name->setColor(highlighted ? QColor(Qt::white) : MealsPalette::MODAL_BLUE);
 }

@@ -3,12 +3,10 @@
 #include "app/vo/RecipeOption.h"
 #include "platform/Sprite.h"
 
-#include <QPointer>
 #include <QString>
 
-class OneShotTimer;
+class DelayedHighlight;
 class QGraphicsRectItem;
-class Stage;
 class TextField;
 
 // One option of the option selector: its name across the panel, highlighted
@@ -37,10 +35,10 @@ public:
     // Cancels a pending highlight and removes the highlight.
     void unselect();
     // Whether it is highlighted.
-    bool selected() const { return _selected; }
+    bool selected() const;
 
 private:
-    void highlight(bool on);
+    void showLook(bool highlighted);
 
     QString _optionID;
     qreal _height = HEIGHT;
@@ -48,9 +46,5 @@ private:
     QGraphicsRectItem* _topLine;
     QGraphicsRectItem* _hitArea;
     TextField* _name;
-    OneShotTimer* _highlightTimer;
-    QPointer<Stage> _stage;
-    int _pressListener = 0;
-    int _releaseListener = 0;
-    bool _selected = false;
+    DelayedHighlight* _highlight;
 };
