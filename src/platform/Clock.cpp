@@ -23,6 +23,11 @@ qint64 Clock::now() const
     return _manual ? _manualNow : _elapsed.elapsed() - _offset;
 }
 
+QDate Clock::today() const
+{
+    return _today.isValid() ? _today : QDate::currentDate();
+}
+
 void Clock::setManual(bool manual)
 {
     if (manual == _manual) {
@@ -88,6 +93,7 @@ void Clock::reset()
 {
     _timers.clear();
     _frameListeners.clear();
+    _today = QDate();
     _nextFrame = -1;
     _manualNow = 0;
     _offset = _elapsed.elapsed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -35,6 +36,11 @@ public:
     int addFrameListener(std::function<void()> fn);
     void removeFrameListener(int id);
 
+    // Today's date on the device (a fixed date once a test has set one).
+    QDate today() const;
+    // Tests: fixes today's date; an invalid date follows the device again.
+    void setToday(const QDate& date) { _today = date; }
+
     // Drops every timer and frame listener and restarts time at 0 (tests).
     void reset();
 
@@ -58,6 +64,7 @@ private:
     int _nextId = 1;
     std::map<int, Pending> _timers;
     std::map<int, std::function<void()>> _frameListeners;
+    QDate _today;
     QElapsedTimer _elapsed;
     QTimer _wakeTimer;
 };

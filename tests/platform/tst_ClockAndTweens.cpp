@@ -19,6 +19,7 @@ private slots:
     void tweenDiesWithItsTarget();
     void eases_data();
     void eases();
+    void todayCanBeFixed();
 };
 
 void TestClockAndTweens::init()
@@ -136,6 +137,15 @@ void TestClockAndTweens::eases()
     QFETCH(double, progress);
     QFETCH(double, expected);
     QCOMPARE(applyEase(Ease(ease), progress), expected);
+}
+
+void TestClockAndTweens::todayCanBeFixed()
+{
+    QCOMPARE(Clock::instance().today(), QDate::currentDate());
+    Clock::instance().setToday(QDate(2014, 3, 30));
+    QCOMPARE(Clock::instance().today(), QDate(2014, 3, 30));
+    Clock::instance().reset();
+    QCOMPARE(Clock::instance().today(), QDate::currentDate());
 }
 
 QTEST_GUILESS_MAIN(TestClockAndTweens)

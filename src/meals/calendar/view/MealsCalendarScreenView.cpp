@@ -17,6 +17,7 @@
 #include "meals/calendar/view/CalendarTitleView.h"
 #include "meals/calendar/view/ui/MealsCalendar.h"
 #include "meals/calendar/view/ui/MealsDay.h"
+#include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -72,7 +73,7 @@ MealsCalendarScreenView::MealsCalendarScreenView()
     _model->init();
 
     if (!SessionManager::mealDate().isValid()) {
-        SessionManager::setMealDate(QDate::currentDate());
+        SessionManager::setMealDate(Clock::instance().today());
     }
     _currentDate = SessionManager::mealDate();
 
@@ -153,7 +154,7 @@ void MealsCalendarScreenView::resume()
         completeSeeking();
     }
     if (!SessionManager::mealDate().isValid()) {
-        SessionManager::setMealDate(QDate::currentDate());
+        SessionManager::setMealDate(Clock::instance().today());
     }
     _paging->showNeighbours();
     if (!_dragUtil) {

@@ -8,6 +8,7 @@
 #include "meals/calendar/event/CalendarEvent.h"
 #include "meals/calendar/view/CalendarPaging.h"
 #include "meals/calendar/view/ui/ShoppingCalendar.h"
+#include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -70,7 +71,7 @@ ShoppingCalendarScreenView::ShoppingCalendarScreenView()
             return createNeighbour(current, direction, index);
         },
         this);
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::instance().today();
     _paging->addPage(0, createPage(0, today.month() - 1, today.year()));
     _paging->addPage(1, createNeighbour(*_paging->page(0), 1, 1));
 

@@ -2,6 +2,7 @@
 
 #include "meals/calendar/view/ui/MealsCalendar.h"
 #include "meals/calendar/view/ui/ShoppingCalendarDate.h"
+#include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 
@@ -22,7 +23,7 @@ ShoppingCalendar::ShoppingCalendar(QGraphicsItem* parent)
 
 void ShoppingCalendar::populate(int month, int year, int pos, int rows)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::instance().today();
     if (month == -1) {
         month = today.month() - 1;
         year = today.year();
