@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ui/Button.h"
+#include "ui/FaceButton.h"
 
-class QGraphicsPathItem;
 class TextField;
 
 // The small green "?" pill under the home screen's column that leads to help:
 // a rounded face with a round left end holding a light badge with a question mark.
-class HelpButton : public Button
+class HelpButton : public FaceButton
 {
     Q_OBJECT
 public:
@@ -21,18 +20,13 @@ public:
 
     explicit HelpButton(QGraphicsItem* parent = nullptr);
 
-    // Sets the label and shows the normal look.
-    void setText(const QString& buttonText);
-    QString text() const;
+    // Sets the label (which keeps its place) and shows the normal look.
+    void setText(const QString& buttonText) override;
 
 protected:
-    void handleMouseDown(PointerEvent* event = nullptr) override;
-    void handleMouseUp(PointerEvent* event = nullptr) override;
+    // The question mark takes the face's colour.
+    void showFace(const QColor& color) override;
 
 private:
-    void draw(const QColor& faceColor);
-
-    QGraphicsPathItem* _face;
-    TextField* _label;
     TextField* _mark;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "ui/Button.h"
-
-class QGraphicsPathItem;
-class TextField;
+#include "ui/FaceButton.h"
 
 // The small green pill under the home screen's column that leads to the "more" screen.
-class MoreButton : public Button
+class MoreButton : public FaceButton
 {
     Q_OBJECT
 public:
@@ -16,16 +13,4 @@ public:
     static inline const QColor PRESSED_COLOR{0x4C, 0x69, 0x0C};
 
     explicit MoreButton(QGraphicsItem* parent = nullptr);
-
-    // Sets the label, centred on the face.
-    void setText(const QString& buttonText);
-    QString text() const;
-
-protected:
-    void handleMouseDown(PointerEvent* event = nullptr) override;
-    void handleMouseUp(PointerEvent* event = nullptr) override;
-
-private:
-    QGraphicsPathItem* _face;
-    TextField* _label;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "ui/Button.h"
-
-class QGraphicsRectItem;
-class TextField;
+#include "ui/FaceButton.h"
 
 // A wide bevelled purple button with a glowing label.
-class RectangleButton : public Button
+class RectangleButton : public FaceButton
 {
     Q_OBJECT
 public:
@@ -14,16 +11,4 @@ public:
     static constexpr qreal HEIGHT = 88;
 
     explicit RectangleButton(QGraphicsItem* parent = nullptr);
-
-    // Sets the label, centred across the face and vertically.
-    void setText(const QString& buttonText);
-    QString text() const;
-
-protected:
-    void handleMouseDown(PointerEvent* event = nullptr) override;
-    void handleMouseUp(PointerEvent* event = nullptr) override;
-
-private:
-    QGraphicsRectItem* _face;
-    TextField* _label;
 };
