@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-class QGraphicsDropShadowEffect;
+#include <QGraphicsDropShadowEffect>
 
 // Drop shadows given the way artwork tools give them: a distance along an angle,
 // an opacity and a blur, all in device pixels.
