@@ -5,14 +5,7 @@
 #include "platform/TextField.h"
 #include "ui/ModalButton.h"
 
-#include <QBrush>
-#include <QGraphicsPathItem>
-#include <QGraphicsRectItem>
-#include <QPainterPath>
-#include <QPen>
-
 namespace {
-constexpr qreal CORNER_RADIUS = 25;
 constexpr qreal CONTENT_TOP = 35;
 constexpr qreal PROMPT_GAP = 10;
 constexpr qreal BUTTON_GAP = 30;
@@ -28,20 +21,10 @@ const QColor TEXT_COLOR(0x22, 0x22, 0x22);
 }
 
 NoFavorites::NoFavorites(QGraphicsItem* parent)
-    : Sprite(parent)
+    : ModalFrame(MODAL_WIDTH, parent)
 {
-    auto* veil = new QGraphicsRectItem(AppConfig::APP_RECT, this);
-    veil->setPen(Qt::NoPen);
-    veil->setBrush(QColor(0, 0, 0, 128));
-
-    auto* panel = new Sprite(this);
-    // The content lies on the rounded face, which clips the OK row's highlight to its corners.
-    auto* face = new QGraphicsPathItem(panel);
-    face->setPen(Qt::NoPen);
-    face->setBrush(Qt::white);
-    face->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-
-    auto* title = new TextField(face);
+    QGraphicsItem* content = box();
+    auto* title = new TextField(content);
     title->setFont(QStringLiteral("HelveticaNeueBold"), TITLE_SIZE, true);
     title->setColor(TEXT_COLOR);
     title->setAlign(TextField::Align::Center);
@@ -49,7 +32,7 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     title->setText(QStringLiteral("No Favorites Selected"));
     title->setY(CONTENT_TOP);
 
-    auto* prompt = new TextField(face);
+    auto* prompt = new TextField(content);
     prompt->setFont(QStringLiteral("HelveticaNeue"), PROMPT_SIZE);
     prompt->setColor(TEXT_COLOR);
     prompt->setAlign(TextField::Align::Center);
@@ -60,10 +43,10 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     prompt->setText(QStringLiteral("To mark a meal or snack as a \n \"favorite,\" tap the      icon \n when viewing it."));
     prompt->setPos((MODAL_WIDTH - PROMPT_WIDTH) / 2, title->y() + title->textHeight() + PROMPT_GAP);
 
-    QGraphicsObject* star = AssetLibrary::createClip(QStringLiteral("MenuListModalStar_spr"), face);
+    QGraphicsObject* star = AssetLibrary::createClip(QStringLiteral("MenuListModalStar_spr"), content);
     star->setPos(prompt->pos() + STAR_OFFSET);
 
-    _okButton = new ModalButton(MODAL_WIDTH, false, face);
+    _okButton = new ModalButton(MODAL_WIDTH, false, content);
     _okButton->setText(QStringLiteral("OK"));
     _okButton->setY(prompt->y() + prompt->textHeight() + BUTTON_GAP);
     connect(_okButton, &ModalButton::tapped, this, [this] {
@@ -72,8 +55,5 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     });
 
     const qreal height = _okButton->y() + ModalButton::HEIGHT;
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(0, 0, MODAL_WIDTH, height), CORNER_RADIUS, CORNER_RADIUS);
-    face->setPath(outline);
-    panel->setPos((AppConfig::APP_WIDTH - MODAL_WIDTH) / 2, (AppConfig::APP_HEIGHT - height) / 2);
+    fitBox(height, AppConfig::APP_HEIGHT);
 }

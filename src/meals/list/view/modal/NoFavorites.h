@@ -1,13 +1,13 @@
 #pragma once
 
 #include "meals/event/MealListEvent.h"
-#include "platform/Sprite.h"
+#include "ui/ModalFrame.h"
 
 class ModalButton;
 
-// The modal that refuses an empty favourites filter: a veil over the whole
-// canvas and a panel explaining how to mark a favourite, with an OK button.
-class NoFavorites : public Sprite
+// The modal that refuses an empty favourites filter: a modal frame whose box
+// explains how to mark a favourite, with an OK button.
+class NoFavorites : public ModalFrame
 {
     Q_OBJECT
 public:

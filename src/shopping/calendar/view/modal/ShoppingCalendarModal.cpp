@@ -6,14 +6,7 @@
 #include "platform/TextField.h"
 #include "ui/ModalButton.h"
 
-#include <QBrush>
-#include <QGraphicsPathItem>
-#include <QGraphicsRectItem>
-#include <QPainterPath>
-#include <QPen>
-
 namespace {
-constexpr qreal CORNER_RADIUS = 25;
 constexpr qreal TOP_PADDING = 35;
 constexpr qreal PROMPT_GAP = 10;
 constexpr qreal BUTTON_GAP = 30;
@@ -35,26 +28,16 @@ TextField* boxText(const QString& family, bool bold, const QString& text, QGraph
 
 ShoppingCalendarModal::ShoppingCalendarModal(const QString& title, const QString& prompt,
                                              const QList<Answer>& answers, QGraphicsItem* parent)
-    : Sprite(parent)
+    : ModalFrame(BOX_WIDTH, parent)
 {
-    auto* veil = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, AppConfig::APP_HEIGHT, this);
-    veil->setPen(Qt::NoPen);
-    veil->setBrush(QColor(0, 0, 0, 128));
-
-    _box = new QGraphicsPathItem(this);
-    _box->setPen(Qt::NoPen);
-    _box->setBrush(Qt::white);
-    // Clips the buttons' highlight to the rounded corners.
-    _box->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-
-    _title = boxText(QStringLiteral("HelveticaNeueBold"), true, title, _box);
+    _title = boxText(QStringLiteral("HelveticaNeueBold"), true, title, box());
     _title->setY(TOP_PADDING);
-    _prompt = boxText(QStringLiteral("HelveticaNeue"), false, prompt, _box);
+    _prompt = boxText(QStringLiteral("HelveticaNeue"), false, prompt, box());
     _prompt->setY(_title->y() + _title->textHeight() + PROMPT_GAP);
 
     qreal bottom = _prompt->y() + _prompt->textHeight() + BUTTON_GAP;
     for (const Answer& answer : answers) {
-        auto* button = new ModalButton(BOX_WIDTH, answer.bold, _box);
+        auto* button = new ModalButton(BOX_WIDTH, answer.bold, box());
         button->setText(answer.text);
         button->setY(bottom);
         bottom += ModalButton::HEIGHT;
@@ -66,10 +49,7 @@ ShoppingCalendarModal::ShoppingCalendarModal(const QString& title, const QString
         _buttons.append(button);
     }
 
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, BOX_WIDTH, bottom), CORNER_RADIUS, CORNER_RADIUS);
-    _box->setPath(shape);
-    _box->setPos((AppConfig::APP_WIDTH - BOX_WIDTH) / 2, (AppConfig::BOUNDS_RECT.height() - bottom) / 2);
+    fitBox(bottom, AppConfig::BOUNDS_RECT.height());
 
     if (Stage* stage = SessionManager::stage()) {
         stage->listen(this, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
@@ -84,11 +64,6 @@ QString ShoppingCalendarModal::titleText() const
 QString ShoppingCalendarModal::promptText() const
 {
     return _prompt->text();
-}
-
-QGraphicsItem* ShoppingCalendarModal::box() const
-{
-    return _box;
 }
 
 void ShoppingCalendarModal::unselectAll()

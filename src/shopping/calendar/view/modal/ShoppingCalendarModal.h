@@ -1,20 +1,18 @@
 #pragma once
 
-#include "platform/Sprite.h"
 #include "shopping/calendar/event/ShoppingCalendarEvent.h"
+#include "ui/ModalFrame.h"
 
 #include <QList>
 #include <QString>
 
 class ModalButton;
-class QGraphicsPathItem;
 class TextField;
 
-// The frame of the shopping calendar's questions: a veil over the whole canvas that
-// takes every tap, and a white box centred in the visible height with a title, a
-// prompt and one full-width answer button per answer, stacked. A tapped answer
+// The shopping calendar's questions: a modal frame whose box, centred in the visible
+// height, holds a title, a prompt and one full-width answer button per answer, stacked. A tapped answer
 // sends its event; the modal never closes itself.
-class ShoppingCalendarModal : public Sprite
+class ShoppingCalendarModal : public ModalFrame
 {
     Q_OBJECT
 public:
@@ -34,8 +32,6 @@ public:
     // The question's title and prompt as shown.
     QString titleText() const;
     QString promptText() const;
-    // The white box holding the texts and the buttons.
-    QGraphicsItem* box() const;
     // The answer buttons, top to bottom.
     const QList<ModalButton*>& buttons() const { return _buttons; }
 
@@ -46,7 +42,6 @@ signals:
 private:
     void unselectAll();
 
-    QGraphicsPathItem* _box;
     TextField* _title;
     TextField* _prompt;
     QList<ModalButton*> _buttons;

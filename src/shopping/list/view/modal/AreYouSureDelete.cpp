@@ -4,14 +4,7 @@
 #include "platform/TextField.h"
 #include "ui/ModalButton.h"
 
-#include <QBrush>
-#include <QGraphicsPathItem>
-#include <QGraphicsRectItem>
-#include <QPainterPath>
-#include <QPen>
-
 namespace {
-constexpr qreal CORNER_RADIUS = 25;
 constexpr qreal TOP_PADDING = 35;
 constexpr qreal TITLE_GAP = 10;
 constexpr qreal BUTTON_GAP = 30;
@@ -19,19 +12,9 @@ constexpr qreal TEXT_SIZE = 35;
 }
 
 AreYouSureDelete::AreYouSureDelete(QGraphicsItem* parent)
-    : Sprite(parent)
+    : ModalFrame(BOX_WIDTH, parent)
 {
-    auto* veil = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, AppConfig::APP_HEIGHT, this);
-    veil->setPen(Qt::NoPen);
-    veil->setBrush(QColor(0, 0, 0, 128));
-
-    _box = new QGraphicsPathItem(this);
-    _box->setPen(Qt::NoPen);
-    _box->setBrush(Qt::white);
-    _box->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-    _box->setX((AppConfig::APP_WIDTH - BOX_WIDTH) / 2);
-
-    _title = new TextField(_box);
+    _title = new TextField(box());
     _title->setFont(QStringLiteral("HelveticaNeueBold"), TEXT_SIZE, true);
     _title->setColor(Qt::black);
     _title->setWidth(BOX_WIDTH);
@@ -39,7 +22,7 @@ AreYouSureDelete::AreYouSureDelete(QGraphicsItem* parent)
     _title->setText(TITLE);
     _title->setY(TOP_PADDING);
 
-    _prompt = new TextField(_box);
+    _prompt = new TextField(box());
     _prompt->setFont(QStringLiteral("HelveticaNeue"), TEXT_SIZE);
     _prompt->setColor(Qt::black);
     _prompt->setWidth(BOX_WIDTH);
@@ -48,10 +31,10 @@ AreYouSureDelete::AreYouSureDelete(QGraphicsItem* parent)
     _prompt->setAlign(TextField::Align::Center);
     _prompt->setY(_title->y() + _title->textHeight() + TITLE_GAP);
 
-    _cancel = new ModalButton(ModalButton::WIDTH, false, _box);
+    _cancel = new ModalButton(ModalButton::WIDTH, false, box());
     _cancel->setText(QStringLiteral("Cancel"));
     _cancel->applyRightBorder();
-    _ok = new ModalButton(ModalButton::WIDTH, false, _box);
+    _ok = new ModalButton(ModalButton::WIDTH, false, box());
     _ok->setText(QStringLiteral("OK"));
     _ok->setX(ModalButton::WIDTH);
 
@@ -77,10 +60,7 @@ void AreYouSureDelete::populate(const QString& deleteText, const QString& catego
     _ok->setY(buttonsY);
     const qreal height = buttonsY + ModalButton::HEIGHT;
 
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, BOX_WIDTH, height), CORNER_RADIUS, CORNER_RADIUS);
-    _box->setPath(shape);
-    _box->setY((AppConfig::APP_HEIGHT - height) / 2);
+    fitBox(height, AppConfig::APP_HEIGHT);
 }
 
 QString AreYouSureDelete::promptText() const

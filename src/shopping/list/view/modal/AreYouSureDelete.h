@@ -1,17 +1,16 @@
 #pragma once
 
-#include "platform/Sprite.h"
 #include "shopping/event/ShoppingListEvent.h"
+#include "ui/ModalFrame.h"
 
 #include <QString>
 
 class ModalButton;
-class QGraphicsPathItem;
 class TextField;
 
-// The prompt before an ingredient is deleted: a veil over the whole canvas that
-// takes every tap, and a box asking "Are You Sure?" with Cancel and OK.
-class AreYouSureDelete : public Sprite
+// The prompt before an ingredient is deleted: a modal frame whose box asks
+// "Are You Sure?" with Cancel and OK.
+class AreYouSureDelete : public ModalFrame
 {
     Q_OBJECT
 public:
@@ -35,8 +34,6 @@ signals:
 private:
     QString _categoryID;
     QString _ingredientID;
-    // The white box; it clips the buttons' highlight to its rounded corners.
-    QGraphicsPathItem* _box;
     TextField* _title;
     TextField* _prompt;
     ModalButton* _cancel;
