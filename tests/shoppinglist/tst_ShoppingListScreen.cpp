@@ -38,6 +38,10 @@ private slots:
     void aDragDoesNotCheckTheRowItStartedOn();
     void aLongListScrollsToItsLastRow_data();
     void aLongListScrollsToItsLastRow();
+    void aListThatShrinksAtItsEndSlidesBackToIt_data();
+    void aListThatShrinksAtItsEndSlidesBackToIt();
+    void theBubbleStaysOnTheScreen_data();
+    void theBubbleStaysOnTheScreen();
 };
 
 namespace {
@@ -77,6 +81,24 @@ QMap<QString, qreal> positions(const ShoppingListFixture& list)
         ys[type] = list.category(type)->y();
     }
     return ys;
+}
+
+// Twenty produce rows: far longer than any screen.
+QMap<QString, double> manyFruits()
+{
+    QMap<QString, double> fruit;
+    for (int id = 50; id < 70; ++id) {
+        fruit.insert(QString::number(id), 2);
+    }
+    return fruit;
+}
+
+void scrollToTheEnd(ShoppingListFixture& list, qreal windowBottom)
+{
+    for (int i = 0; i < 3; ++i) {
+        list.app().drag(QPointF(320, windowBottom - 50), QPointF(320, 150), 1000);
+        list.app().advance(6000);
+    }
 }
 
 bool anyRecommendationOpen(const ShoppingListFixture& list)
@@ -548,16 +570,9 @@ void TestShoppingListScreen::aLongListScrollsToItsLastRow()
     TestDevice device;
     device.screen = screen;
     ShoppingListFixture list(device);
-    QMap<QString, double> fruit;
-    for (int id = 50; id < 70; ++id) {
-        fruit.insert(QString::number(id), 2);
-    }
-    QVERIFY(list.open({{PRODUCE, fruit}}));
+    QVERIFY(list.open({{PRODUCE, manyFruits()}}));
     const qreal windowBottom = screen.height() - 20;
-    for (int i = 0; i < 3; ++i) {
-        list.app().drag(QPointF(320, windowBottom - 50), QPointF(320, 150), 1000);
-        list.app().advance(6000);
-    }
+    scrollToTheEnd(list, windowBottom);
     const IngredientCheckButton* last = list.category(PRODUCE)->rows().back();
     const qreal lastBottom = list.pointOf(last).y() + last->buttonHeight();
     // At rest at its end: the last row ends at the window's bottom (give or take
@@ -569,6 +584,87 @@ void TestShoppingListScreen::aLongListScrollsToItsLastRow()
         list.app().advance(6000);
     }
     QCOMPARE(list.view()->list()->y(), 108.0);
+}
+
+void TestShoppingListScreen::aListThatShrinksAtItsEndSlidesBackToIt_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("folding the last category") << "fold";
+    QTest::newRow("deleting a row") << "delete";
+    QTest::newRow("deleting the last category") << "delete all";
+}
+
+void TestShoppingListScreen::aListThatShrinksAtItsEndSlidesBackToIt()
+{
+    QFETCH(QString, action);
+    ShoppingListFixture list;
+    QVERIFY(list.open({{PRODUCE, manyFruits()}, {SPICES, {{"551", 1}, {"554", 1}}}}));
+    const qreal windowBottom = 1136 - 20;
+    scrollToTheEnd(list, windowBottom);
+
+    if (action == "fold") {
+        list.tapTitle(SPICES);
+    } else {
+        list.tapEdit();
+        list.app().advance(250);
+        if (action == "delete all") {
+            list.askToDelete(SPICES, "551");
+            list.tapPromptOk();
+            list.app().advance(100);
+        }
+        list.askToDelete(SPICES, "554");
+        list.tapPromptOk();
+    }
+    const qreal pastTheEnd = list.view()->list()->y();
+    list.app().advance(100);
+    const qreal sliding = list.view()->list()->y();
+    list.app().advance(200);
+    const qreal settled = list.view()->list()->y();
+    QVERIFY2(pastTheEnd < sliding && sliding < settled, qPrintable(QString("%1 %2 %3").arg(pastTheEnd).arg(sliding).arg(settled)));
+
+    // At rest at its new end: the last category ends at the window's bottom (give or
+    // take the titles' touch margins), and a drag towards the end moves it no further.
+    ShoppingCategory* last = list.category(list.view()->shownCategories().back());
+    const qreal lastBottom = list.pointOf(last).y() + last->categoryHeight();
+    QVERIFY2(lastBottom <= windowBottom && lastBottom >= windowBottom - 20, qPrintable(QString::number(lastBottom)));
+    scrollToTheEnd(list, windowBottom);
+    QCOMPARE(list.view()->list()->y(), settled);
+}
+
+void TestShoppingListScreen::theBubbleStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("a row near the top: centred on its icon") << "50" << true;
+    QTest::newRow("a row near the bottom: lifted onto the screen") << "55" << false;
+}
+
+void TestShoppingListScreen::theBubbleStaysOnTheScreen()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, fits);
+    TestDevice device;
+    device.screen = QSize(640, 960);
+    ShoppingListFixture list(device);
+    const QString tip = QStringLiteral("Pick firm ones without soft spots and keep them dry in the fridge until the day you eat them.");
+    QVERIFY(list.open({{PRODUCE, manyFruits()}}, {}, {{id, tip}}));
+    list.tapRecommendation(PRODUCE, id);
+    RecommendationBubble* bubble = list.view()->bubble();
+    QVERIFY(bubble);
+
+    const IngredientCheckButton* row = list.row(PRODUCE, id);
+    const qreal anchor = list.pointOf(row).y() + row->buttonHeight() - 59;
+    QCOMPARE(bubble->pos(), QPointF(40, anchor));
+    // The pointer stays level with the icon.
+    QCOMPARE(bubble->y() + bubble->pointerY(), anchor);
+    const QRectF body = bubble->bodyRect().translated(bubble->pos());
+    // Clear of the screen's edges by a margin.
+    QVERIFY2(body.top() >= 20 && body.bottom() <= 940, qPrintable(QString("%1 %2").arg(body.top()).arg(body.bottom())));
+    if (fits) {
+        QCOMPARE(body.center().y(), anchor);
+    } else {
+        QCOMPARE(body.bottom(), 940.0);
+    }
 }
 
 QTEST_MAIN(TestShoppingListScreen)

@@ -8,6 +8,7 @@
 #include "event/DragEvent.h"
 #include "event/NavigationEvent.h"
 #include "platform/Stage.h"
+#include "platform/Tween.h"
 #include "shopping/list/model/ShoppingListScreenModel.h"
 #include "shopping/list/view/modal/AreYouSureDelete.h"
 #include "shopping/list/view/ui/ShoppingCategory.h"
@@ -19,6 +20,8 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPen>
+
+#include <algorithm>
 
 namespace {
 // Stacking of the screen's layers, bottom to top.
@@ -205,6 +208,7 @@ void ShoppingListScreenView::showRecommendation(const ShoppingListEvent& event)
     const qreal anchor = _list->y() + shown->y() + shown->getIngredientPosition(id) + shown->getIngredientHeight(id);
     _bubble = new RecommendationBubble(this);
     _bubble->populate(*text, anchor);
+    _bubble->keepWithin(BUBBLE_MARGIN, AppConfig::BOUNDS_RECT.height() - BUBBLE_MARGIN);
     _bubble->setX(BUBBLE_X);
     _bubble->setZValue(BUBBLE_LAYER);
     shown->enableRecommendation(id);
@@ -291,14 +295,33 @@ void ShoppingListScreenView::resetCategoriesPosition(const QString& categoryID, 
     // The scroller measures its content when it starts.
     stopScroller();
     startScroller();
+    settleList();
 }
 
 void ShoppingListScreenView::startScroller()
 {
     _scroller = std::make_unique<DragVerticalUtils>();
     connect(_scroller.get(), &DragVerticalUtils::dragEvent, this, &ShoppingListScreenView::handleDrag);
+    _scroller->enable(_list, scrollBounds());
+}
+
+QRectF ShoppingListScreenView::scrollBounds() const
+{
     const qreal visibleHeight = AppConfig::BOUNDS_RECT.height() - LIST_TOP - LIST_BOTTOM_MARGIN;
-    _scroller->enable(_list, QRectF(0, LIST_TOP, AppConfig::APP_WIDTH, visibleHeight));
+    return QRectF(0, LIST_TOP, AppConfig::APP_WIDTH, visibleHeight);
+}
+
+void ShoppingListScreenView::settleList()
+{
+    // A list that has shrunk while scrolled to its end would otherwise show empty
+    // space below it until the next press. Measured as the scroller measures it.
+    const QRectF bounds = scrollBounds();
+    const qreal contentHeight = _list->mapRectToParent(_list->boundingRect() | _list->childrenBoundingRect()).height();
+    const qreal overlap = std::max<qreal>(0, contentHeight - bounds.height());
+    const qreal y = std::clamp(_list->y(), bounds.top() - overlap, bounds.top());
+    if (y != _list->y()) {
+        Tween::to(_list, "y", y, SETTLE_SECONDS);
+    }
 }
 
 void ShoppingListScreenView::stopScroller()

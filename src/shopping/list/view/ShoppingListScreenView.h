@@ -29,6 +29,10 @@ public:
     static constexpr qreal LIST_BOTTOM_MARGIN = 20;
     // The bubble's distance from the left edge.
     static constexpr qreal BUBBLE_X = 40;
+    // The bubble keeps this far inside the visible area's top and bottom edges.
+    static constexpr qreal BUBBLE_MARGIN = 20;
+    // A list left past its new bounds after a re-layout slides back in this long.
+    static constexpr double SETTLE_SECONDS = 0.2;
 
     // Builds the list from the store, with every category open.
     ShoppingListScreenView();
@@ -69,6 +73,8 @@ private:
     void deleteIngredient(const QString& categoryID, const QString& ingredientID);
     void startScroller();
     void stopScroller();
+    QRectF scrollBounds() const;
+    void settleList();
     void handleDrag(const DragEvent& event);
 
     std::unique_ptr<ShoppingListScreenModel> _model;

@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <algorithm>
+
 namespace {
 constexpr qreal TEXT_INSET = 25;
 constexpr qreal TEXT_GAP = 30;
@@ -19,13 +21,12 @@ constexpr qreal OUTLINE = 3;
 const QColor BAND_COLOR(0x6B, 0x3E, 0x99);
 const QColor BODY_FILL(0xFB, 0xF8, 0xFE);
 
-QPainterPath bodyPath(qreal height)
+QPainterPath bodyPath(qreal height, qreal centre)
 {
     using W = RecommendationBubble;
     QPainterPath body;
     body.addRoundedRect(QRectF(0, 0, W::WIDTH, height), W::CORNER_RADIUS, W::CORNER_RADIUS);
     QPainterPath pointer;
-    const qreal centre = height / 2;
     pointer.moveTo(W::WIDTH - OUTLINE, centre - W::POINTER_HEIGHT / 2);
     pointer.lineTo(W::WIDTH + W::POINTER_DEPTH, centre);
     pointer.lineTo(W::WIDTH - OUTLINE, centre + W::POINTER_HEIGHT / 2);
@@ -70,12 +71,13 @@ void RecommendationBubble::populate(const QString& bubbleText, qreal yPos)
     _text->setText(bubbleText);
     _text->setPos(TEXT_INSET, TITLE_HEIGHT + TEXT_GAP);
     _bubbleHeight = _text->textHeight() + TITLE_HEIGHT + TEXT_PADDING;
+    _pointerCentre = _bubbleHeight / 2;
 
-    auto* body = new QGraphicsPathItem(bodyPath(_bubbleHeight), _content);
-    body->setPen(QPen(BAND_COLOR, OUTLINE, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    body->setBrush(BODY_FILL);
+    _body = new QGraphicsPathItem(bodyPath(_bubbleHeight, _pointerCentre), _content);
+    _body->setPen(QPen(BAND_COLOR, OUTLINE, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    _body->setBrush(BODY_FILL);
     const qreal k = Button::effectScale();
-    body->setGraphicsEffect(DropShadow::create(4 * k, 0.33, 10 * k, 45));
+    _body->setGraphicsEffect(DropShadow::create(4 * k, 0.33, 10 * k, 45));
     auto* band = new QGraphicsPathItem(bandPath(), _content);
     band->setPen(Qt::NoPen);
     band->setBrush(BAND_COLOR);
@@ -90,6 +92,24 @@ void RecommendationBubble::populate(const QString& bubbleText, qreal yPos)
 
     _content->setY(-_bubbleHeight / 2);
     setY(yPos);
+}
+
+void RecommendationBubble::keepWithin(qreal top, qreal bottom)
+{
+    if (!_content) {
+        return;
+    }
+    const qreal bodyTop = std::max(std::min(-_bubbleHeight / 2, bottom - y() - _bubbleHeight), top - y());
+    _content->setY(bodyTop);
+    // Past the rounded corners the pointer would stand off the body.
+    const qreal reach = CORNER_RADIUS + POINTER_HEIGHT / 2;
+    _pointerCentre = std::clamp(-bodyTop, reach, std::max(reach, _bubbleHeight - reach));
+    _body->setPath(bodyPath(_bubbleHeight, _pointerCentre));
+}
+
+QRectF RecommendationBubble::bodyRect() const
+{
+    return _content ? QRectF(0, _content->y(), WIDTH, _bubbleHeight) : QRectF();
 }
 
 QString RecommendationBubble::text() const

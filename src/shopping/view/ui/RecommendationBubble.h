@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QGraphicsPathItem;
 class TextField;
 
 // The speech bubble "Plumleaf Says:" with an ingredient's recommendation text, its
@@ -24,6 +25,14 @@ public:
     // Draws the bubble around the text, vertically centred on yPos (its y becomes yPos);
     // the caller sets x.
     void populate(const QString& bubbleText, qreal yPos);
+    // Moves the body up or down, as little as needed, to lie between top and bottom
+    // (in the parent's coordinates; the top wins when it is too tall for both), the
+    // pointer staying level with yPos as far as the body's straight edge reaches.
+    void keepWithin(qreal top, qreal bottom);
+    // The body's rectangle in the bubble's coordinates, its pointer left out.
+    QRectF bodyRect() const;
+    // The height of the pointer's tip in the bubble's coordinates.
+    qreal pointerY() const { return _content ? _content->y() + _pointerCentre : 0; }
     // The text shown.
     QString text() const;
     // The whole bubble's height, title band included.
@@ -31,6 +40,9 @@ public:
 
 private:
     Sprite* _content = nullptr;
+    QGraphicsPathItem* _body = nullptr;
     TextField* _text = nullptr;
     qreal _bubbleHeight = 0;
+    // The pointer's centre below the body's top.
+    qreal _pointerCentre = 0;
 };

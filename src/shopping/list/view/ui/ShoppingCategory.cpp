@@ -86,6 +86,9 @@ void ShoppingCategory::removeIngredient(const QString& ingredientID)
     delete *found;
     _rows.erase(found);
     restackRows();
+    // Deleting an item leaves its ancestors' cached extent as it was: when no row
+    // below moved, the list would still measure the deleted one.
+    prepareGeometryChange();
 }
 
 void ShoppingCategory::checkIngredient(const QString& ingredientID)
