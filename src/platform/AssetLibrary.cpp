@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/DebugLog.h"
+#include "platform/PaintCache.h"
 
 #include <QPainter>
 
@@ -31,7 +32,8 @@ const Artwork* find(const QString& name)
     return &found->second;
 }
 
-// Vector artwork painted on demand.
+// Vector artwork, kept as device pixels: slides and scrolls only move it, and gradients
+// and paths over a whole screen are far too slow to paint again on every frame.
 class ClipItem : public QGraphicsObject
 {
 public:
@@ -47,15 +49,16 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         if (_artwork) {
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing);
-            _artwork->paint(*painter);
-            painter->restore();
+            _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) {
+                canvas.setRenderHint(QPainter::Antialiasing);
+                _artwork->paint(canvas);
+            });
         }
     }
 
 private:
     const Artwork* _artwork;
+    PaintCache _pixels;
 };
 
 }

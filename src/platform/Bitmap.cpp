@@ -13,6 +13,7 @@ void Bitmap::setImage(const QImage& image, const QSizeF& size)
     prepareGeometryChange();
     _image = image;
     _size = size.isEmpty() ? QSizeF(image.size()) : size;
+    _pixels.invalidate();
     update();
 }
 
@@ -24,7 +25,9 @@ QRectF Bitmap::boundingRect() const
 void Bitmap::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     if (!_image.isNull()) {
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(boundingRect(), _image);
+        _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) {
+            canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+            canvas.drawImage(boundingRect(), _image);
+        });
     }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/PaintCache.h"
+
 #include <QGraphicsObject>
 #include <QImage>
 
-// Pixels shown as a display object, drawn with smoothing into a size in units.
+// Pixels shown as a display object, drawn with smoothing into a size in units. The
+// smoothed pixels are kept at the device's scale, so a moving picture is only copied.
 class Bitmap : public QGraphicsObject
 {
     Q_OBJECT
@@ -20,4 +23,5 @@ public:
 private:
     QImage _image;
     QSizeF _size;
+    PaintCache _pixels;
 };

@@ -1,14 +1,29 @@
 #pragma once
 
-#include <QtGlobal>
+#include "platform/FilterEffect.h"
 
-#include <QGraphicsDropShadowEffect>
+#include <QColor>
+#include <QPointF>
 
-// Drop shadows given the way artwork tools give them: a distance along an angle,
-// an opacity and a blur, all in device pixels.
-class DropShadow
+// A drop shadow given the way artwork tools give it: a distance along an angle, an
+// opacity and a blur, all in device pixels. The item's silhouette, blurred, darkened
+// and offset, drawn behind it; kept while the item only moves, like every filter.
+class DropShadow : public FilterEffect
 {
+    Q_OBJECT
 public:
     // A black shadow; 45 degrees falls to the lower right.
-    static QGraphicsDropShadowEffect* create(qreal distance, qreal alpha, qreal blur = 4, qreal angleDegrees = 45);
+    static DropShadow* create(qreal distance, qreal alpha, qreal blur = 4, qreal angleDegrees = 45);
+
+    // A shadow of the colour (its alpha the opacity), moved by offset and blurred by blur.
+    DropShadow(const QPointF& offset, const QColor& color, qreal blur, QObject* parent = nullptr);
+
+protected:
+    QImage filter(const QImage& source) const override;
+    bool layerBehind() const override { return true; }
+
+private:
+    QPointF _offset;
+    QColor _color;
+    qreal _blur;
 };

@@ -2,48 +2,34 @@
 
 #include <QPainter>
 
-namespace {
-// The transform without its translation: what decides how the item's pixels look.
-QTransform linearPart(const QTransform& transform)
-{
-    return QTransform(transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0, 0);
-}
-}
-
-FilterEffect::FilterEffect(qreal margin, QObject* parent)
+FilterEffect::FilterEffect(const QMarginsF& margins, QObject* parent)
     : QGraphicsEffect(parent)
-    , _margin(margin)
+    , _margins(margins)
 {
 }
 
 QRectF FilterEffect::boundingRectFor(const QRectF& rect) const
 {
-    return rect.adjusted(-_margin, -_margin, _margin, _margin);
+    return rect.marginsAdded(_margins);
 }
 
 void FilterEffect::draw(QPainter* painter)
 {
     const QTransform world = painter->worldTransform();
-    const QPointF origin = world.map(QPointF(0, 0));
-    if (!_valid || linearPart(world) != _shape) {
+    QPixmap layer = _layer.find(world);
+    if (layer.isNull()) {
         QPoint offset;
         const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
         if (source.isNull()) {
             return;
         }
-        _layer = filter(source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        _layerFromOrigin = QPointF(offset) - origin;
-        _shape = linearPart(world);
-        _valid = true;
+        layer = QPixmap::fromImage(filter(source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+        _layer.keep(layer, offset, world);
     }
-    const QPoint at = (origin + _layerFromOrigin).toPoint();
     if (!layerBehind()) {
         drawSource(painter);
     }
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(at, _layer);
-    painter->restore();
+    _layer.drawPixels(painter, layer);
     if (layerBehind()) {
         drawSource(painter);
     }
@@ -51,5 +37,5 @@ void FilterEffect::draw(QPainter* painter)
 
 void FilterEffect::sourceChanged(ChangeFlags)
 {
-    _valid = false;
+    _layer.invalidate();
 }

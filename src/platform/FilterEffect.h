@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/PaintCache.h"
+
 #include <QGraphicsEffect>
 #include <QImage>
-#include <QPointF>
-#include <QTransform>
+#include <QMarginsF>
 
 // A bitmap filter drawn with its item in device pixels, as the runtime applies filters
 // after scaling. The filtered layer is computed once per look of the item and reused
@@ -12,17 +13,17 @@ class FilterEffect : public QGraphicsEffect
 {
     Q_OBJECT
 public:
-    // margin: how far (in item units) the layer may reach beyond the item.
-    explicit FilterEffect(qreal margin, QObject* parent = nullptr);
+    // margins: how far (in item units) the layer may reach beyond the item on each side.
+    explicit FilterEffect(const QMarginsF& margins, QObject* parent = nullptr);
 
     QRectF boundingRectFor(const QRectF& rect) const override;
     // The item's look changed: the layer is computed again at the next draw. The runtime
     // says so itself when it processes its updates; items that change between those (a
     // picture taken at once) say so directly.
-    void invalidate() { _valid = false; }
+    void invalidate() { _layer.invalidate(); }
 
 protected:
-    // The layer for the item's pixels (premultiplied ARGB, padded by the margin).
+    // The layer for the item's pixels (premultiplied ARGB, padded by the margins).
     virtual QImage filter(const QImage& source) const = 0;
     // Whether the layer goes behind the item (a glow) or over it (a bevel).
     virtual bool layerBehind() const = 0;
@@ -31,9 +32,6 @@ protected:
     void sourceChanged(ChangeFlags flags) override;
 
 private:
-    qreal _margin;
-    bool _valid = false;
-    QTransform _shape;
-    QImage _layer;
-    QPointF _layerFromOrigin;
+    QMarginsF _margins;
+    PaintCache _layer;
 };

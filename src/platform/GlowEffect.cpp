@@ -6,7 +6,7 @@
 
 // The item's units may be smaller than device pixels; the margin leaves room for the spread either way.
 GlowEffect::GlowEffect(const QColor& color, qreal alpha, qreal blur, qreal strength, QObject* parent)
-    : FilterEffect(2 * std::max<qreal>(0, blur), parent)
+    : FilterEffect(QMarginsF(1, 1, 1, 1) * (2 * std::max<qreal>(0, blur)), parent)
     , _color(color)
     , _alpha(alpha)
     , _blur(std::max<qreal>(0, blur))

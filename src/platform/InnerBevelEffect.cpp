@@ -9,7 +9,7 @@
 InnerBevelEffect::InnerBevelEffect(qreal distance, qreal blur, const QColor& highlight, qreal highlightAlpha,
                                    const QColor& shadow, qreal shadowAlpha, qreal angleDegrees, QObject* parent)
     // Nothing is drawn outside the item; the margin only gives the edges room to soften.
-    : FilterEffect(distance + std::max<qreal>(0, blur), parent)
+    : FilterEffect(QMarginsF(1, 1, 1, 1) * (distance + std::max<qreal>(0, blur)), parent)
     , _distance(distance)
     , _blur(std::max<qreal>(0, blur))
     , _highlight(highlight)

@@ -5,7 +5,15 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QScreen>
+
+#include <algorithm>
+
+namespace {
+// How many windows' worth of pixels the pixmap cache holds.
+constexpr qint64 CACHED_WINDOWS = 12;
+}
 
 StageView::StageView(Stage* stage, const QSize& size)
     : QGraphicsView(stage)
@@ -18,6 +26,11 @@ StageView::StageView(Stage* stage, const QSize& size)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(Qt::black);
     setFixedSize(size);
+    // Drawings kept as device pixels (artwork, texts, pictures, filter layers) live in the
+    // pixmap cache: it must hold a few layers of two whole screens, as a slide shows them,
+    // or they are drawn again on every frame.
+    const qint64 windowKilobytes = qint64(size.width()) * size.height() * 4 / 1024;
+    QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), CACHED_WINDOWS * windowKilobytes)));
     stage->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     connect(stage, &Stage::redrawRequested, this, [this] { viewport()->repaint(); });
 }

@@ -145,6 +145,7 @@ void TextField::relayout()
 
 void TextField::changed()
 {
+    _pixels.invalidate();
     // A glow around the text follows the new text even in a picture taken right away.
     if (auto* filter = qobject_cast<FilterEffect*>(graphicsEffect())) {
         filter->invalidate();
@@ -165,8 +166,13 @@ QRectF TextField::boundingRect() const
 
 void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->setPen(_color);
-    for (const auto& layout : _paragraphs) {
-        layout->draw(painter, QPointF(0, 0));
+    if (_paragraphs.empty()) {
+        return;
     }
+    _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) {
+        canvas.setPen(_color);
+        for (const auto& layout : _paragraphs) {
+            layout->draw(&canvas, QPointF(0, 0));
+        }
+    });
 }

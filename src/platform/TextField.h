@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PaintCache.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGraphicsObject>
@@ -13,6 +15,8 @@
 // real line count and size. Without a fixed width the field is as wide as its text;
 // with one, lines are aligned (and, with word wrap, broken) within that width.
 // Line breaks ("\n", "\r", "\r\n") start new lines only in a multiline field.
+// The drawn text is kept as device pixels until it changes: large glyphs are drawn as
+// paths, far too slow to draw again on every frame of a slide or a scroll.
 class TextField : public QGraphicsObject
 {
     Q_OBJECT
@@ -71,4 +75,5 @@ private:
     qreal _textWidth = 0;
     qreal _textHeight = 0;
     int _numLines = 0;
+    PaintCache _pixels;
 };
