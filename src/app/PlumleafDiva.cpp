@@ -112,7 +112,6 @@ void PlumleafDiva::layBackground()
     _background = AssetLibrary::createClip(QStringLiteral("BackgroundGreenBurst_spr"));
     Stage::setMouseEnabled(_background, false);
     Stage::setMouseChildren(_background, false);
-    _background->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     ResizeUtils::contain(_background, AppConfig::SCREEN_RECT, AppConfig::BOUNDS_RECT);
     _background->setY(_background->y() - 40);
     if (AppConfig::APP_HEIGHT > AppConfig::BOUNDS_RECT.height() && isIOS7()) {

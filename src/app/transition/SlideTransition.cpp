@@ -86,7 +86,6 @@ void SlideTransition::takeSnapshot()
     const QImage picture =
         DisplaySnapshot::render(_holder, QRectF(0, 0, 2 * width, height), QSize(int(2 * width), int(height)));
     _bitmap = new Bitmap(picture);
-    _bitmap->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _bitmap->setX(_startX);
 }
 

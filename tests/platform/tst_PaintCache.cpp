@@ -1,0 +1,72 @@
+#include "platform/Bitmap.h"
+#include "platform/Stage.h"
+#include "platform/StageView.h"
+#include "platform/TextField.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Drawings kept as pixels must never show stale content after a change.
+class TestPaintCache : public QObject
+{
+    Q_OBJECT
+private slots:
+    void changesShowAtOnce();
+    void movingKeepsTheLook();
+
+private:
+    static QImage frame(StageView& view)
+    {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        view.viewport()->render(&image);
+        return image;
+    }
+};
+
+void TestPaintCache::changesShowAtOnce()
+{
+    Stage stage;
+    StageView view(&stage, QSize(200, 100));
+    view.scale(1.69, 1.69);
+
+    QImage red(10, 10, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    auto* picture = new Bitmap(red, QSizeF(40, 40));
+    stage.addItem(picture);
+    auto* label = new TextField;
+    label->setFont(QStringLiteral("HelveticaNeue"), 20);
+    label->setColor(Qt::white);
+    label->setText(QStringLiteral("one"));
+    label->setPos(50, 0);
+    stage.addItem(label);
+
+    const QImage before = frame(view);
+    QCOMPARE(before.pixelColor(20, 20), QColor(Qt::red));
+
+    QImage blue(10, 10, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    picture->setImage(blue, QSizeF(40, 40));
+    label->setText(QStringLiteral("two words"));
+    const QImage after = frame(view);
+    QCOMPARE(after.pixelColor(20, 20), QColor(Qt::blue));
+    QVERIFY(after.copy(85, 0, 110, 40) != before.copy(85, 0, 110, 40));
+}
+
+void TestPaintCache::movingKeepsTheLook()
+{
+    Stage stage;
+    StageView view(&stage, QSize(200, 100));
+    QImage red(10, 10, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    auto* picture = new Bitmap(red, QSizeF(40, 40));
+    stage.addItem(picture);
+    frame(view);
+    picture->setPos(100, 30);
+    const QImage moved = frame(view);
+    QCOMPARE(moved.pixelColor(120, 50), QColor(Qt::red));
+    QCOMPARE(moved.pixelColor(20, 20), QColor(Qt::black));
+}
+
+QTEST_MAIN(TestPaintCache)
+#include "tst_PaintCache.moc"
