@@ -1,3 +1,5 @@
+#include "StoredSection.h"
+
 #include "app/constants/AppConfig.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/FavoriteManager.h"
@@ -21,14 +23,9 @@ LocalStore& store()
     return LocalStore::get(AppConfig::APP_NAME);
 }
 
-// The meal plan as it lies on disk.
 QJsonObject storedCalendar()
 {
-    QFile file(store().filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QJsonObject();
-    }
-    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("calendar")).toObject();
+    return StoredSection::read(QStringLiteral("calendar"));
 }
 
 QJsonObject storedDay(const QString& key)

@@ -1,3 +1,5 @@
+#include "StoredSection.h"
+
 #include "app/constants/AppConfig.h"
 #include "app/model/FavoriteManager.h"
 #include "platform/DebugLog.h"
@@ -19,14 +21,9 @@ LocalStore& store()
     return LocalStore::get(AppConfig::APP_NAME);
 }
 
-// The favourites as they lie on disk.
 QJsonObject storedFavorites()
 {
-    QFile file(store().filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QJsonObject();
-    }
-    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("favorites")).toObject();
+    return StoredSection::read(QStringLiteral("favorites"));
 }
 
 QJsonArray ids(const QStringList& list)

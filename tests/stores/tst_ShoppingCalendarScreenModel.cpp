@@ -1,3 +1,5 @@
+#include "StoredSection.h"
+
 #include "app/constants/AppConfig.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/FavoriteManager.h"
@@ -40,11 +42,7 @@ LocalStore& store()
 
 QJsonObject storedCalendar()
 {
-    QFile file(store().filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QJsonObject();
-    }
-    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("calendar")).toObject();
+    return StoredSection::read(QStringLiteral("calendar"));
 }
 
 QStringList ingredientIDs(const QList<RecipeIngredient>& lines)
