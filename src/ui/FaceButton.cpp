@@ -2,6 +2,7 @@
 
 #include "platform/DropShadow.h"
 #include "platform/InnerBevelEffect.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 #include <QAbstractGraphicsShapeItem>
@@ -33,6 +34,8 @@ FaceButton::FaceButton(QAbstractGraphicsShapeItem* face, const Look& look, QGrap
     _label->setColor(Qt::white);
     _label->setWidth(_look.labelWidth);
     _label->setAlign(TextField::Align::Center);
+    // The face takes every press, so a finger that slides across the label's edge still taps.
+    Stage::setMouseEnabled(_label, false);
 }
 
 void FaceButton::setText(const QString& buttonText)

@@ -42,6 +42,7 @@ TitleBar::TitleBar(QGraphicsItem* parent)
     _title->setWidth(width);
     _title->setAlign(TextField::Align::Center);
     _title->setGraphicsEffect(new GlowEffect(QColor(0x36, 0x0E, 0x60), 0.75, 11));
+    Stage::setMouseEnabled(_title, false);
 
     _backButton = new BackButton(this);
     _backButton->setX(BACK_BUTTON_X);

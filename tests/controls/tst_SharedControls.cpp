@@ -52,6 +52,8 @@ private slots:
         QTest::addColumn<QPointF>("releaseAt");
         QTest::addColumn<int>("taps");
         QTest::newRow("on the button: a tap") << QPointF(300, 140) << 1;
+        // Pressed on the label, released on the face above it.
+        QTest::newRow("off the label, on the face: a tap") << QPointF(300, 104) << 1;
         QTest::newRow("on another button") << QPointF(300, 340) << 0;
         QTest::newRow("on the empty stage") << QPointF(320, 1000) << 0;
     }

@@ -3,6 +3,7 @@
 #include "app/view/AppScreenView.h"
 #include "event/NavigationEvent.h"
 #include "platform/KeyInput.h"
+#include "platform/StageView.h"
 #include "ui/BackButton.h"
 #include "ui/TitleBar.h"
 
@@ -81,6 +82,20 @@ private slots:
         QCOMPARE(_leftApp, 1);
     }
 
+    void aHeldBackKeyPassesBackOnce()
+    {
+        _bar->resume();
+        StageView window(_world->stage(), QSize(640, 1136));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(&window, &press);
+        QCoreApplication::sendEvent(&window, &repeat);
+        QCoreApplication::sendEvent(&window, &repeat);
+        QVERIFY(repeat.isAccepted());
+        QCOMPARE(_screen->events, QStringList{NavigationEvent::BACK});
+        QCOMPARE(_leftApp, 0);
+    }
+
     void tapsPassBackThenClick_data()
     {
         QTest::addColumn<QPointF>("offset");
@@ -98,6 +113,14 @@ private slots:
         QFETCH(QStringList, events);
         _world->tap(backIcon() + offset);
         QCOMPARE(_screen->events, events);
+    }
+
+    void aTapSlidingOffTheTitleStillClicks()
+    {
+        // From the middle of the title to the bar's lower edge, below the text.
+        _world->stage()->press(QPointF(320, 40 + TitleBar::HEIGHT / 2));
+        _world->stage()->release(QPointF(320, 40 + TitleBar::HEIGHT - 3));
+        QCOMPARE(_screen->events, QStringList{NavigationEvent::CLICK});
     }
 
     void disposeStopsTheTaps()

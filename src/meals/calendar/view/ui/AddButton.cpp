@@ -1,7 +1,6 @@
 #include "meals/calendar/view/ui/AddButton.h"
 
 #include "platform/InnerBevelEffect.h"
-#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 #include <QGraphicsPathItem>
@@ -32,7 +31,6 @@ AddButton::AddButton(QGraphicsItem* parent)
                   .labelWidth = WIDTH},
                  parent)
 {
-    Stage::setMouseEnabled(label(), false);
 }
 
 }

@@ -1,6 +1,5 @@
 #include "shopping/calendar/view/ui/ViewShoppingListButton.h"
 
-#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 #include <QGraphicsPathItem>
@@ -29,5 +28,4 @@ ViewShoppingListButton::ViewShoppingListButton(QGraphicsItem* parent)
                   .labelWidth = WIDTH},
                  parent)
 {
-    Stage::setMouseEnabled(label(), false);
 }
