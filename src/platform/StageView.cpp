@@ -50,6 +50,9 @@ void StageView::keyPressEvent(QKeyEvent* event)
         QGraphicsView::keyPressEvent(event);
         return;
     }
-    KeyInput::instance().dispatch(code);
+    // A held key passes once; its repeats are taken so they do not leave the app either.
+    if (!event->isAutoRepeat()) {
+        KeyInput::instance().dispatch(code);
+    }
     event->accept();
 }
