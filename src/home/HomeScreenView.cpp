@@ -101,7 +101,8 @@ void HomeScreenView::init()
 void HomeScreenView::resume()
 {
     SessionManager::clear();
-    if (_dragContainer->height() <= AppConfig::BOUNDS_RECT.height() + AppConfig::BOUNDS_RECT.y()) {
+    // The screen shows BOUNDS_RECT.height units from its top, whatever the visible area's offset.
+    if (_dragContainer->height() <= AppConfig::BOUNDS_RECT.height()) {
         // The column fits: the app's own background shows behind the screen.
         return;
     }

@@ -237,6 +237,40 @@ private slots:
         QCOMPARE(app.currentScreenName(), AppScreenName::HELP);
     }
 
+    // Whether the column scrolls depends on the visible height alone, also where the visible
+    // area is offset (2:3 and 3:4 screens); scrolled to its end, Help is in view.
+    void scrollsOnlyWhenTallerThanTheVisibleHeight_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("remoteButtons");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("640 x 960, none") << QSize(640, 960) << 0 << false;
+        QTest::newRow("640 x 960, one") << QSize(640, 960) << 1 << true;
+        QTest::newRow("768 x 1024, none") << QSize(768, 1024) << 0 << true;
+    }
+
+    void scrollsOnlyWhenTallerThanTheVisibleHeight()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, remoteButtons);
+        QFETCH(bool, scrolls);
+        QJsonArray home;
+        for (int i = 1; i <= remoteButtons; ++i) {
+            home.append(homeButton(QStringLiteral("Link %1").arg(i), i));
+        }
+        AppHarness app(deviceOf(screen.width(), screen.height()), false);
+        HomeScreenView* view = startAtHome(app, home);
+        QVERIFY(view);
+        QCOMPARE(bool(view->scroller()), scrolls);
+        if (scrolls) {
+            const QPointF start(320, 600);
+            app.drag(start, start - QPointF(0, 500), 600);
+            app.advance(5000);
+        }
+        const qreal helpBottom = view->helpButton()->mapToItem(view, QPointF(0, HelpButton::HEIGHT)).y();
+        QVERIFY(helpBottom <= AppConfig::BOUNDS_RECT.height());
+    }
+
     void resumeClearsTheSession()
     {
         AppHarness app(TestDevice(), false);
