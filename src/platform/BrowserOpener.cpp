@@ -20,7 +20,8 @@ QStringList& openedUrls()
 
 bool BrowserOpener::open(const QString& url)
 {
-    const QUrl parsed(url, QUrl::StrictMode);
+    // Tolerant parsing encodes stray spaces; only the scheme and host decide what opens.
+    const QUrl parsed(url, QUrl::TolerantMode);
     const QString scheme = parsed.scheme().toLower();
     if (!parsed.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         || parsed.host().isEmpty()) {

@@ -74,6 +74,7 @@ void TestDeviceServices::browserOpensOnlyWebAddresses_data()
     QTest::addColumn<bool>("opens");
     QTest::newRow("https") << "https://www.plumleafdiva.example/books" << true;
     QTest::newRow("http") << "http://shop.example/item?id=3" << true;
+    QTest::newRow("space in the query") << "https://shop.example/?q=diet plan" << true;
     QTest::newRow("file") << "file:///etc/passwd" << false;
     QTest::newRow("javascript") << "javascript:alert(1)" << false;
     QTest::newRow("custom scheme") << "intent://scan/#Intent;end" << false;
