@@ -249,6 +249,12 @@ private slots:
             QCOMPARE(QString::fromUtf8(error.what()),
                      QStringLiteral("Option ID does not exist in this option set:99, 1"));
         }
+        try {
+            recipe->getOptionByOptionSetAndID(1, "%2");
+            QFAIL("no error for a missing option id");
+        } catch (const std::out_of_range& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Option ID does not exist in this option set:%2, 1"));
+        }
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, recipe->getOptionByOptionSetAndID(5, "0"));
     }
 

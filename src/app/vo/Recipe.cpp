@@ -61,8 +61,7 @@ const RecipeOption& Recipe::getOptionByOptionSetAndID(int step, const QString& o
         }
     }
     throw std::out_of_range(QStringLiteral("Option ID does not exist in this option set:%1, %2")
-                                .arg(optionID)
-                                .arg(step)
+                                .arg(optionID, QString::number(step))
                                 .toStdString());
 }
 
