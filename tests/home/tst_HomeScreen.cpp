@@ -21,6 +21,7 @@
 #include "platform/BrowserOpener.h"
 #include "platform/Device.h"
 #include "platform/LocalStore.h"
+#include "platform/Stage.h"
 #include "utils/DragVerticalUtils.h"
 
 #include <QJsonArray>
@@ -337,6 +338,23 @@ private slots:
         QCOMPARE(app.currentScreenName(), screen);
         QCOMPARE(SessionManager::activity(), activity);
         QVERIFY(BrowserOpener::opened().isEmpty());
+    }
+
+    void aSecondTapDuringTheSlideDoesNothing()
+    {
+        AppHarness app(TestDevice(), false);
+        HomeScreenView* view = startAtHome(app, QJsonArray());
+        QVERIFY(view);
+        const QPointF calendar = view->menuButtons()[1]->mapToScene(
+            view->menuButtons()[1]->childrenBoundingRect().center());
+        app.tap(centreOf(app, view->menuButtons()[0]));
+        app.advance(50);
+        // The calendar button is still under the finger as home slides away.
+        app.stage()->press(calendar);
+        app.stage()->release(calendar);
+        app.advance(1000);
+        QCOMPARE(app.currentScreenName(), AppScreenName::MEALS_LIST);
+        QVERIFY(!AppView::getInstance().isTransitioning());
     }
 
     void remoteButtonsOpenOnlyWebLinks_data()

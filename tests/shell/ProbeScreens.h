@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/model/AppModel.h"
 #include "app/view/AppScreenModel.h"
 #include "app/view/AppScreenView.h"
 
+#include <QPointer>
 #include <QStringList>
 
 // Screens that record their life cycle, for the screen manager's tests.
@@ -29,20 +31,33 @@ private:
     QString _name;
 };
 
+// Takes the current model when it is made, as screen views do, and notes any call
+// that comes after that model was freed.
 class ProbeView : public AppScreenView
 {
 public:
     explicit ProbeView(const QString& name)
         : _name(name)
+        , _model(AppModel::getInstance().currentScreen())
     {
     }
     QRectF boundingRect() const override { return QRectF(0, 0, 640, 1136); }
-    void init() override { probeLog() << "view " + _name + " init"; }
-    void pause() override { probeLog() << "view " + _name + " pause"; }
-    void resume() override { probeLog() << "view " + _name + " resume"; }
-    void dispose() override { probeLog() << "view " + _name + " dispose"; }
+    void init() override { note("init"); }
+    void pause() override { note("pause"); }
+    void resume() override { note("resume"); }
+    void dispose() override { note("dispose"); }
     QString screenName() const override { return _name; }
+    AppScreenModel* model() const { return _model; }
 
 private:
+    void note(const QString& call)
+    {
+        probeLog() << "view " + _name + " " + call;
+        if (!_model) {
+            probeLog() << "view " + _name + " " + call + " without its model";
+        }
+    }
+
     QString _name;
+    QPointer<AppScreenModel> _model;
 };

@@ -7,6 +7,7 @@
 #include "app/model/AppModel.h"
 #include "app/transition/SlideTransition.h"
 #include "app/view/AppView.h"
+#include "platform/Stage.h"
 
 #include <QGraphicsScene>
 #include <QSignalSpy>
@@ -30,6 +31,10 @@ private slots:
     void disposeScreenOnAnUnknownNameDoesNothing();
     void disposeScreenDropsAKeptView();
     void aSwitchDuringASlideWaitsAndTheLastWins();
+    void switchesDuringASlideKeepEveryViewsModel_data();
+    void switchesDuringASlideKeepEveryViewsModel();
+    void disposingASlidingViewWaitsForTheSlide();
+    void noInputReachesTheScreensDuringASlide();
     void unknownNamesAreRefused();
     void aFailedSwitchLeavesNothingDangling();
     void singletonsRefuseDirectConstruction();
@@ -173,6 +178,69 @@ void TestScreenManager::aSwitchDuringASlideWaitsAndTheLastWins()
     QCOMPARE(view().currentScreen()->x(), 0.0);
     QVERIFY(!probeLog().contains("view help init"));
     QVERIFY(probeLog().contains("view more dispose"));
+}
+
+// Models disposed by switches made while a slide runs stay alive as long as a view built
+// on them does; the view shown at the end is built on the live model of its screen.
+void TestScreenManager::switchesDuringASlideKeepEveryViewsModel_data()
+{
+    QTest::addColumn<QStringList>("during");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("on to another screen") << QStringList{"help"} << "help";
+    QTest::newRow("away and back to the entering screen") << QStringList{"help", "more"} << "more";
+    QTest::newRow("back to the leaving screen") << QStringList{"home"} << "home";
+}
+
+void TestScreenManager::switchesDuringASlideKeepEveryViewsModel()
+{
+    QFETCH(QStringList, during);
+    QFETCH(QString, shown);
+    model().setScreen("home");
+    model().setScreen("more", true, std::make_shared<SlideTransition>());
+    QPointer<AppScreenModel> firstMore = model().currentScreen();
+    _app->advance(100);
+    for (const QString& name : during) {
+        model().setScreen(name, true, std::make_shared<SlideTransition>());
+        _app->advance(16);
+    }
+    _app->advance(2000);
+
+    QCOMPARE(_app->currentScreenName(), shown);
+    QVERIFY(!view().isTransitioning());
+    QVERIFY2(probeLog().filter("without its model").isEmpty(), qPrintable(probeLog().join(", ")));
+    auto* current = static_cast<ProbeView*>(view().currentScreen());
+    QCOMPARE(current->model(), model().currentScreen());
+    QCOMPARE(view().childItems().size(), 1);
+    // Once every slide is over, disposed models are freed.
+    QVERIFY(!firstMore || firstMore == model().currentScreen());
+}
+
+void TestScreenManager::disposingASlidingViewWaitsForTheSlide()
+{
+    model().setScreen("home");
+    model().setScreen("more", false, std::make_shared<SlideTransition>());
+    _app->advance(100);
+    probeLog().clear();
+    view().disposeScreen("home");
+    _app->advance(16);
+    QVERIFY(!probeLog().contains("view home dispose"));
+    _app->advance(2000);
+    QCOMPARE(probeLog().count("view home dispose"), 1);
+    QCOMPARE(view().childItems().size(), 1);
+    model().setScreen("home");
+    QVERIFY(probeLog().contains("view home init"));
+}
+
+void TestScreenManager::noInputReachesTheScreensDuringASlide()
+{
+    model().setScreen("home");
+    const QPointF middle = _app->toScene(QPointF(320, 568));
+    QCOMPARE(_app->stage()->hitTest(middle), view().currentScreen());
+    model().setScreen("more", true, std::make_shared<SlideTransition>());
+    _app->advance(100);
+    QCOMPARE(_app->stage()->hitTest(middle), &view());
+    _app->advance(2000);
+    QCOMPARE(_app->stage()->hitTest(middle), view().currentScreen());
 }
 
 void TestScreenManager::unknownNamesAreRefused()

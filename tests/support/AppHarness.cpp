@@ -122,8 +122,14 @@ void AppHarness::restart()
 
 void AppHarness::advance(qint64 ms)
 {
-    Clock::instance().advance(ms);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Frame by frame, freeing what was let go between frames as the event loop does.
+    for (qint64 left = ms; left > 0; left -= Clock::FRAME_MS) {
+        Clock::instance().advance(qMin(left, Clock::FRAME_MS));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (ms <= 0) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 bool AppHarness::processUntil(const std::function<bool()>& condition, int limitMs)

@@ -45,8 +45,27 @@ void AppModel::setScreen(const QString& name, bool disposeOld, std::shared_ptr<A
     emit screenChange(AppScreenChangeEvent(_currentScreen, oldScreen, disposeOld, std::move(transition)));
     // A disposed model may still be read by listeners of the announcement; free it afterwards.
     if (disposed) {
-        disposed.release()->deleteLater();
+        if (_holdingDisposed) {
+            _disposed.push_back(std::move(disposed));
+        } else {
+            disposed.release()->deleteLater();
+        }
     }
+}
+
+AppScreenModel* AppModel::screen(const QString& name) const
+{
+    const auto found = _screens.find(name);
+    return found == _screens.end() ? nullptr : found->second.get();
+}
+
+void AppModel::releaseDisposedModels()
+{
+    _holdingDisposed = false;
+    for (std::unique_ptr<AppScreenModel>& model : _disposed) {
+        model.release()->deleteLater();
+    }
+    _disposed.clear();
 }
 
 QString AppModel::getPreviousScreenName()

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class AppScreenModel;
 class AppScreenTransition;
@@ -29,6 +30,12 @@ public:
     AppScreenModel* currentScreen() const { return _currentScreen; }
     // Whether a model for the name is alive (current or kept).
     bool hasScreen(const QString& name) const { return _screens.count(name) != 0; }
+    // The live model of the named screen, or null.
+    AppScreenModel* screen(const QString& name) const;
+    // While held, models disposed by a switch are kept, not freed: views built on them may
+    // still be on display. Releasing frees them (after the events already queued).
+    void holdDisposedModels() { _holdingDisposed = true; }
+    void releaseDisposedModels();
 
 signals:
     void screenChange(const AppScreenChangeEvent& event);
@@ -37,4 +44,6 @@ private:
     QString _previousScreenName;
     AppScreenModel* _currentScreen = nullptr;
     std::map<QString, std::unique_ptr<AppScreenModel>> _screens;
+    std::vector<std::unique_ptr<AppScreenModel>> _disposed;
+    bool _holdingDisposed = false;
 };

@@ -5,9 +5,12 @@
 #include "app/model/AppModel.h"
 #include "app/transition/AppScreenTransition.h"
 #include "app/view/AppScreenView.h"
+#include "platform/Stage.h"
 #include "utils/ResizeUtils.h"
 
 #include <QGraphicsScene>
+
+#include <utility>
 
 AppView::AppView()
     : Singleton("Singleton: Use getInstance()")
@@ -34,7 +37,7 @@ void AppView::setScreen(const QString& name, bool disposeOld, std::shared_ptr<Ap
     if (_currentScreen && _currentScreen->screenName() == name) {
         return;
     }
-    AppScreenView* previous = _currentScreen;
+    _leaving = _currentScreen;
     auto kept = _screens.find(name);
     if (kept != _screens.end()) {
         _currentScreen = kept->second;
@@ -42,37 +45,48 @@ void AppView::setScreen(const QString& name, bool disposeOld, std::shared_ptr<Ap
         AppScreenView* created = AppViewFactory::createScreen(name);
         ResizeUtils::cover(created, AppConfig::SCREEN_RECT, AppConfig::BOUNDS_RECT);
         _screens[name] = created;
+        _builtOn[name] = AppModel::getInstance().screen(name);
         _currentScreen = created;
         created->init();
         created->pause();
     }
-    if (previous) {
-        previous->pause();
+    if (_leaving) {
+        _leaving->pause();
     }
     AppScreenView* entering = _currentScreen;
     if (transition) {
         _transitioning = true;
         _running = transition;
-        transition->doTransition(this, previous, entering, [this, previous, disposeOld] {
-            complete(previous, disposeOld);
-        });
+        // Both views stay alive until the slide ends: so do their models, and no input
+        // reaches either of them meanwhile.
+        AppModel::getInstance().holdDisposedModels();
+        Stage::setMouseChildren(this, false);
+        transition->doTransition(this, _leaving, entering, [this, disposeOld] { complete(disposeOld); });
     } else {
         entering->setParentItem(this);
-        complete(previous, disposeOld);
+        complete(disposeOld);
     }
 }
 
-void AppView::complete(AppScreenView* previous, bool disposeOld)
+void AppView::complete(bool disposeOld)
 {
     _transitioning = false;
     _running = nullptr;
-    if (previous) {
+    Stage::setMouseChildren(this, true);
+    if (AppScreenView* previous = _leaving) {
+        _leaving = nullptr;
         takeOffDisplay(previous);
         if (disposeOld) {
             disposeScreen(previous->screenName());
         }
     }
-    if (_currentScreen) {
+    const QStringList asked = std::exchange(_disposeAfterSlide, {});
+    for (const QString& name : asked) {
+        disposeScreen(name);
+    }
+    // A view whose model went with a queued switch is left at once, without resuming.
+    const bool replaced = _currentScreen && outlivedItsModel(_currentScreen);
+    if (_currentScreen && !replaced) {
         _currentScreen->resume();
         if (_currentScreen->parentItem() == this) {
             _currentScreen->setParentItem(nullptr);
@@ -82,10 +96,32 @@ void AppView::complete(AppScreenView* previous, bool disposeOld)
     if (_waiting) {
         Request request = std::move(*_waiting);
         _waiting.reset();
-        // Views mirror models: the view left behind by queued switches goes when its model went.
-        const bool modelGone = _currentScreen && !AppModel::getInstance().hasScreen(_currentScreen->screenName());
-        setScreen(request.name, modelGone, std::move(request.transition));
+        if (replaced && _currentScreen->screenName() == request.name) {
+            rebuildCurrent();
+        } else {
+            // Views mirror models: the view left behind by queued switches goes when its model went.
+            setScreen(request.name, replaced, std::move(request.transition));
+        }
     }
+    if (!_transitioning) {
+        AppModel::getInstance().releaseDisposedModels();
+    }
+}
+
+bool AppView::outlivedItsModel(const AppScreenView* view) const
+{
+    const auto built = _builtOn.find(view->screenName());
+    return built != _builtOn.end() && built->second != AppModel::getInstance().screen(view->screenName());
+}
+
+void AppView::rebuildCurrent()
+{
+    AppScreenView* old = _currentScreen;
+    const QString name = old->screenName();
+    takeOffDisplay(old);
+    disposeScreen(name);
+    _currentScreen = nullptr;
+    setScreen(name, false, nullptr);
 }
 
 void AppView::takeOffDisplay(AppScreenView* view)
@@ -104,7 +140,14 @@ void AppView::disposeScreen(const QString& screenName)
         return;
     }
     AppScreenView* view = found->second;
+    if (_transitioning && (view == _leaving || view == _currentScreen)) {
+        if (!_disposeAfterSlide.contains(screenName)) {
+            _disposeAfterSlide << screenName;
+        }
+        return;
+    }
     _screens.erase(found);
+    _builtOn.erase(screenName);
     view->dispose();
     view->deleteLater();
 }

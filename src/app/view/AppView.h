@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/view/AppScreenModel.h"
 #include "platform/Singleton.h"
 #include "platform/Sprite.h"
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -26,6 +28,7 @@ public:
     void setScreen(const QString& name, bool disposeOld = true,
                    std::shared_ptr<AppScreenTransition> transition = nullptr);
     // Disposes a kept view so that it is built afresh next time (it stays on the display).
+    // A view that a running slide shows is disposed when the slide ends.
     void disposeScreen(const QString& screenName);
     AppScreenView* currentScreen() const { return _currentScreen; }
     // Whether a transition is running.
@@ -39,12 +42,22 @@ private:
         std::shared_ptr<AppScreenTransition> transition;
     };
 
-    void complete(AppScreenView* previous, bool disposeOld);
+    void complete(bool disposeOld);
     void takeOffDisplay(AppScreenView* view);
+    // Whether the view was built on a model that is no longer its screen's live model.
+    bool outlivedItsModel(const AppScreenView* view) const;
+    // Replaces the current view, whose model was replaced, with one built afresh.
+    void rebuildCurrent();
 
     QPointer<AppScreenView> _currentScreen;
+    // The view a running slide hides.
+    QPointer<AppScreenView> _leaving;
     std::map<QString, AppScreenView*> _screens;
+    // The model current when each view was built, which the view reads.
+    std::map<QString, QPointer<AppScreenModel>> _builtOn;
     std::shared_ptr<AppScreenTransition> _running;
     std::optional<Request> _waiting;
+    // Views asked to be disposed while their slide ran.
+    QStringList _disposeAfterSlide;
     bool _transitioning = false;
 };
