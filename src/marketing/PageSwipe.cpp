@@ -136,10 +136,13 @@ void PageSwipe::beginVerticalScroll(PointerEvent& event)
         if (drag.type() == DragEvent::END) {
             endVerticalScroll();
             returnIntoRange();
+            emit released();
             listenForPress();
         }
     });
     _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, scrollWindowHeight()), nullptr, false, false, false);
+    // The pages move under the finger, so its release would land on the button it pressed.
+    emit slideBegan();
     _scroller->trigger(event);
 }
 

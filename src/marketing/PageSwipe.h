@@ -37,9 +37,11 @@ public:
     void stop();
 
 signals:
-    // A horizontal slide has begun (taps on the pages' buttons should stop).
+    // A horizontal slide or a vertical scroll has begun (taps on the pages' buttons
+    // should stop).
     void slideBegan();
-    // A gesture was released; the page and the bullets are up to date.
+    // A gesture was released, or its vertical scroll has come to rest; the page and the
+    // bullets are up to date.
     void released();
     // The strip was swiped past its last page.
     void completed();

@@ -3,6 +3,7 @@
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
 #include "app/model/AppModel.h"
+#include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
 #include "event/NavigationEvent.h"
 #include "more/MoreScreenModel.h"
@@ -57,6 +58,10 @@ void MoreScreenView::init()
             }
         });
     }
+    // A row's highlight is still pending after a quick tap; any release clears it.
+    if (Stage* stage = SessionManager::stage()) {
+        _releaseListener = stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
+    }
     const qreal listBottom = LINKS_TOP + SupportTextButton::HEIGHT * (_links.size() + 1);
     const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
     if (listBottom - visibleHeight >= 1) {
@@ -86,6 +91,10 @@ void MoreScreenView::dispose()
     for (SupportTextButton* link : _links) {
         link->dispose();
     }
+    if (Stage* stage = SessionManager::stage(); stage && _releaseListener) {
+        stage->unlisten(_releaseListener);
+    }
+    _releaseListener = 0;
     if (_scroller) {
         _scroller->disconnect(this);
         _scroller->disable();
@@ -112,9 +121,7 @@ void MoreScreenView::onDrag(const QString& type)
 {
     if (type == DragEvent::INIT) {
         setLinksTakeTaps(false);
-        for (SupportTextButton* link : _links) {
-            link->unselect();
-        }
+        unselectAll();
     } else if (type == DragEvent::END) {
         setLinksTakeTaps(true);
     }
@@ -125,5 +132,12 @@ void MoreScreenView::setLinksTakeTaps(bool take)
     for (SupportTextButton* link : _links) {
         Stage::setMouseEnabled(link, take);
         Stage::setMouseChildren(link, take);
+    }
+}
+
+void MoreScreenView::unselectAll()
+{
+    for (SupportTextButton* link : _links) {
+        link->unselect();
     }
 }

@@ -33,6 +33,7 @@ public:
 private:
     void onDrag(const QString& type);
     void setLinksTakeTaps(bool take);
+    void unselectAll();
 
     MoreScreenModel* _model;
     Sprite* _content;
@@ -40,4 +41,5 @@ private:
     MoreTitleView* _title;
     DragVerticalUtils* _scroller = nullptr;
     QList<QMetaObject::Connection> _taps;
+    int _releaseListener = 0;
 };

@@ -26,7 +26,8 @@ private slots:
     void whereToBuyOpensTheBooksPageAndStays();
     void helpBackGoesHome_data();
     void helpBackGoesHome();
-    void aReleaseAnywhereUnselectsTheEntries();
+    void aReleaseAnywhereUnselectsTheRows_data();
+    void aReleaseAnywhereUnselectsTheRows();
     void moreShowsTheLinksBySortPosition();
     void anEmptyListShowsTheSplashOnly();
     void moreBackReturnsToWhereItWasOpenedFrom_data();
@@ -150,28 +151,61 @@ void TestHelpAndMore::helpBackGoesHome()
     QCOMPARE(app.currentScreenName(), AppScreenName::HOME);
 }
 
-void TestHelpAndMore::aReleaseAnywhereUnselectsTheEntries()
+void TestHelpAndMore::aReleaseAnywhereUnselectsTheRows_data()
 {
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<int>("links");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("help") << true << 0 << "Where to Buy the Book" << HelpLinks::BOOKS_PAGE;
+    QTest::newRow("more") << false << 2 << "link0" << "https://links.example/link0";
+    // Its scroller also hears every release.
+    QTest::newRow("more, scrolling list") << false << 10 << "link0" << "https://links.example/link0";
+}
+
+void TestHelpAndMore::aReleaseAnywhereUnselectsTheRows()
+{
+    QFETCH(bool, help);
+    QFETCH(int, links);
+    QFETCH(QString, text);
+    QFETCH(QString, url);
+    QJsonArray more;
+    for (int sort = 0; sort < links; ++sort) {
+        more.append(moreLink(QStringLiteral("link%1").arg(sort), sort));
+    }
     AppHarness app(TestDevice(), false);
-    startAtHome(app);
-    tapHomeButton(app, true);
-    SupportTextButton* entry = row(app, QStringLiteral("More Plumleaf"));
+    startAtHome(app, more);
+    tapHomeButton(app, help);
+    const QString screen = help ? AppScreenName::HELP : AppScreenName::MORE;
+    QCOMPARE(app.currentScreenName(), screen);
+    SupportTextButton* entry = row(app, text);
+    QVERIFY(entry);
     const QPointF onEntry = entry->mapToItem(app.currentView(), QPointF(320, 44));
+    const QPointF elsewhere(320, 1100);
 
     // Held: the row lights up after its delay.
     app.press(onEntry);
     app.advance(150);
     QVERIFY(entry->selected());
-    app.release(QPointF(320, 1100));
+    app.release(elsewhere);
     QVERIFY(!entry->selected());
 
     // Lifted elsewhere before the delay: it never lights up.
     app.press(onEntry);
     app.advance(30);
-    app.release(QPointF(320, 1100));
+    app.release(elsewhere);
     app.advance(200);
     QVERIFY(!entry->selected());
-    QCOMPARE(app.currentScreenName(), AppScreenName::HELP);
+    QVERIFY(BrowserOpener::opened().isEmpty());
+
+    // A quick tap opens the page once and leaves the row unlit for the return.
+    app.press(onEntry);
+    app.advance(30);
+    app.release(onEntry);
+    app.advance(300);
+    QVERIFY(!entry->selected());
+    QCOMPARE(BrowserOpener::opened(), QStringList{url});
+    QCOMPARE(app.currentScreenName(), screen);
 }
 
 void TestHelpAndMore::moreShowsTheLinksBySortPosition()

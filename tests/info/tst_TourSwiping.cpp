@@ -261,22 +261,30 @@ void TestTourSwiping::retailerButtonsOpenTheirPages()
 void TestTourSwiping::aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit_data()
 {
     QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPointF>("travel");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("pages fit: the button follows the finger and still takes the tap") << QSize(640, 1136) << true;
-    QTest::newRow("pages do not fit: a slide has begun") << QSize(640, 960) << false;
+    QTest::newRow("pages fit: the button follows the finger and still takes the tap")
+        << QSize(640, 1136) << QPointF(-30, 0) << true;
+    QTest::newRow("pages do not fit: a slide has begun") << QSize(640, 960) << QPointF(-30, 0) << false;
+    // The pages scroll with the finger, so the release lands on the pressed button.
+    QTest::newRow("pages do not fit: a vertical scroll has begun") << QSize(640, 960) << QPointF(0, -60) << false;
 }
 
 void TestTourSwiping::aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit()
 {
     QFETCH(QSize, screen);
+    QFETCH(QPointF, travel);
     QFETCH(bool, opens);
     AppHarness app(deviceOf(screen), false);
     openTour(app, AppScreenName::MARKETING);
     goToPage(app, 3);
     settle(app);
 
-    // A short horizontal slide that starts and ends on the moving Walmart button.
-    swipeFrom(app, retailerPoint(app, QStringLiteral("Walmart")), -30);
+    // A short gesture that starts and ends on the moving Walmart button.
+    QGraphicsObject* walmart = retailerButton(app, QStringLiteral("Walmart"));
+    const QPointF start = retailerPoint(app, QStringLiteral("Walmart"));
+    swipeFrom(app, start, travel.x(), travel.y());
+    QVERIFY2(walmart->contains(walmart->mapFromScene(start + travel)), "the button did not move with the finger");
     QCOMPARE(BrowserOpener::opened().size(), opens ? 1 : 0);
     settle(app);
     QCOMPARE(highlightedBullet(app), 3);
