@@ -2,7 +2,8 @@
 
 // Runs the app up to the home screen and opens the shopping calendar from there, as
 // the home screen's shopping list button does. Meals are planned through the meal
-// calendar store; dates are tapped on the month pages through the scene.
+// calendar store; dates are tapped on the month pages through the scene. Today is
+// fixed on the app's clock, so the first page never follows the machine's date.
 
 #include "AppHarness.h"
 
@@ -16,6 +17,7 @@
 #include "app/transition/SlideTransition.h"
 #include "meals/calendar/view/ui/ShoppingCalendar.h"
 #include "meals/calendar/view/ui/ShoppingCalendarDate.h"
+#include "platform/Clock.h"
 #include "platform/LocalStore.h"
 #include "platform/StorageFolder.h"
 #include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
@@ -40,10 +42,14 @@ public:
     // A point on the month grid clear of any date, and a swipe's length.
     static inline const QPointF SWIPE_FROM{320, 400};
     static constexpr qreal SWIPE_LENGTH = 200;
+    // Today unless a test fixes another date on the clock before the screen opens.
+    static inline const QDate TODAY{2014, 6, 18};
 
     explicit ShoppingCalendarFixture(const TestDevice& device = TestDevice())
         : _app(std::make_unique<AppHarness>(device, false))
     {
+        // After the harness, which resets the clock.
+        Clock::instance().setToday(TODAY);
     }
 
     AppHarness& app() { return *_app; }
@@ -157,7 +163,7 @@ public:
     // A day of this month, so that it is on the first page shown.
     static QDate thisMonth(int day)
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::instance().today();
         return QDate(today.year(), today.month(), day);
     }
 

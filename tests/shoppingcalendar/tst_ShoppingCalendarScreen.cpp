@@ -5,6 +5,7 @@
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenModel.h"
 #include "event/NavigationEvent.h"
+#include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/TextField.h"
 #include "shopping/view/ShoppingTitleView.h"
@@ -34,7 +35,7 @@ public:
 // The month (from 0) and year a number of months away from this month.
 QPair<int, int> monthsFromNow(int months)
 {
-    const QDate shifted = QDate::currentDate().addMonths(months);
+    const QDate shifted = Clock::instance().today().addMonths(months);
     return {shifted.month() - 1, shifted.year()};
 }
 
@@ -108,9 +109,25 @@ private slots:
 
     void cleanup() { _failListSwitch = false; }
 
+    void opensOnThisMonthWithNothingChosen_data()
+    {
+        QTest::addColumn<QDate>("today");
+        // The labels of pages -1, 0 and 1.
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("mid-year") << ShoppingCalendarFixture::TODAY
+                                  << QStringList{"May 2014", "June 2014", "July 2014"};
+        QTest::newRow("1 January: December of the year before")
+            << QDate(2015, 1, 1) << QStringList{"December 2014", "January 2015", "February 2015"};
+        QTest::newRow("31 December: January of the year after")
+            << QDate(2014, 12, 31) << QStringList{"November 2014", "December 2014", "January 2015"};
+    }
+
     void opensOnThisMonthWithNothingChosen()
     {
+        QFETCH(QDate, today);
+        QFETCH(QStringList, labels);
         ShoppingCalendarFixture fixture;
+        Clock::instance().setToday(today);
         QVERIFY(fixture.startAtHome());
         QVERIFY(fixture.open());
         ShoppingCalendarScreenView* view = fixture.view();
@@ -128,6 +145,7 @@ private slots:
             const QPair<int, int> month = monthsFromNow(index);
             QCOMPARE(view->page(index)->month(), month.first);
             QCOMPARE(view->page(index)->year(), month.second);
+            QCOMPARE(view->page(index)->labelText(), labels.at(index + 1));
             QVERIFY(view->page(index)->isVisible());
             QVERIFY(selectedDays(view->page(index)).isEmpty());
         }

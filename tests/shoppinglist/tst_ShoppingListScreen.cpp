@@ -1,5 +1,9 @@
 #include "ShoppingListFixture.h"
 
+#include "../remote/LoopbackContent.h"
+
+#include "app/model/RemoteManager.h"
+#include "platform/Device.h"
 #include "platform/KeyInput.h"
 #include "shopping/list/view/modal/AreYouSureDelete.h"
 #include "shopping/view/ui/RecommendationBubble.h"
@@ -32,6 +36,8 @@ private slots:
     void theseHideTheBubble();
     void onlyRowsWithARecommendationHaveAnIcon_data();
     void onlyRowsWithARecommendationHaveAnIcon();
+    void anIconKeepsItsTextWhenTheRemoteContentDropsIt_data();
+    void anIconKeepsItsTextWhenTheRemoteContentDropsIt();
     void thePromptTakesEveryTapButBack();
     void backGoesHomeAndAVisitStartsAfresh_data();
     void backGoesHomeAndAVisitStartsAfresh();
@@ -471,6 +477,48 @@ void TestShoppingListScreen::onlyRowsWithARecommendationHaveAnIcon()
     // Where an icon would sit, a row without one takes no tap.
     list.app().tap(list.pointOf(list.row(PRODUCE, "50"), QPointF(570, 61)));
     QVERIFY(!list.view()->bubble());
+}
+
+void TestShoppingListScreen::anIconKeepsItsTextWhenTheRemoteContentDropsIt_data()
+{
+    QTest::addColumn<QJsonArray>("records");
+    const QJsonObject cayenne{{"ingredient_id", "554"}, {"ingredient_recommendation_text", "Keep it dark and dry."}};
+    QTest::newRow("the record removed") << QJsonArray{cayenne};
+    QTest::newRow("the text emptied")
+        << QJsonArray{QJsonObject{{"ingredient_id", "60"}, {"ingredient_recommendation_text", ""}}, cayenne};
+}
+
+void TestShoppingListScreen::anIconKeepsItsTextWhenTheRemoteContentDropsIt()
+{
+    QFETCH(QJsonArray, records);
+    LoopbackContent content;
+    QVERIFY(content.isListening());
+    ShoppingListFixture list;
+    // Nothing is served at first: the cached texts build the rows.
+    AppConfig::TESTING_REMOTE_DATA_URL = content.documentUrl();
+    QVERIFY(list.open(MIXED, {}, TIPS));
+    QVERIFY(list.row(PRODUCE, "60")->recommendationButton());
+
+    // Back in the foreground, the app fetches a newer document without the blueberry text.
+    content.serveDocument(QJsonDocument(QJsonObject{{"version_number", 6}, {"Recommendations", records}}).toJson());
+    Device::instance().notifyActivated();
+    QVERIFY(list.app().processUntil(
+        [] { return RemoteManager::getInstance().getRecommendationByID("60").value_or(QString()).isEmpty(); }));
+
+    // The icon and the bubble agree: it opens with the text the row was built with...
+    list.tapRecommendation(PRODUCE, "60");
+    QVERIFY(list.view()->bubble());
+    QCOMPARE(list.view()->bubble()->text(), BLUEBERRY_TIP);
+    QVERIFY(list.row(PRODUCE, "60")->recommendationButton()->isOn());
+    // ... and the next tap closes both.
+    list.tapRecommendation(PRODUCE, "60");
+    list.app().advance(300);
+    QVERIFY(!list.view()->bubble());
+    QVERIFY(!anyRecommendationOpen(list));
+    // A text the remote content still has is shown as it is now.
+    list.tapRecommendation(SPICES, "554");
+    QVERIFY(list.view()->bubble());
+    QCOMPARE(list.view()->bubble()->text(), QStringLiteral("Keep it dark and dry."));
 }
 
 void TestShoppingListScreen::thePromptTakesEveryTapButBack()

@@ -199,15 +199,20 @@ void ShoppingListScreenView::showRecommendation(const ShoppingListEvent& event)
 {
     hideBubble();
     ShoppingCategory* shown = category(event.categoryID());
-    const std::optional<QString> text = _model->getRecommendationByID(event.ingredientID());
-    if (!shown || !text) {
+    if (!shown) {
         return;
     }
     const QString& id = event.ingredientID();
+    // The remote content can drop a text after the rows were built (it is fetched again on
+    // return to the foreground); the row's icon then still stands for the text it was built with.
+    const QString text = _model->getRecommendationByID(id).value_or(shown->recommendationText(id));
+    if (text.isEmpty()) {
+        return;
+    }
     // Level with the icon of a standard row: the rows area lies ROWS_TOP below the category's top.
     const qreal anchor = _list->y() + shown->y() + shown->getIngredientPosition(id) + shown->getIngredientHeight(id);
     _bubble = new RecommendationBubble(this);
-    _bubble->populate(*text, anchor);
+    _bubble->populate(text, anchor);
     _bubble->keepWithin(BUBBLE_MARGIN, AppConfig::BOUNDS_RECT.height() - BUBBLE_MARGIN);
     _bubble->setX(BUBBLE_X);
     _bubble->setZValue(BUBBLE_LAYER);

@@ -67,7 +67,8 @@ void IngredientCheckButton::populate(const QString& typeID, const RecipeIngredie
 {
     _categoryID = typeID;
     _ingredientID = ingredient.id();
-    const bool hasRecommendation = !ingredient.recommendation().isEmpty();
+    _recommendationText = ingredient.recommendation();
+    const bool hasRecommendation = !_recommendationText.isEmpty();
     const qreal textWidth = hasRecommendation ? TEXT_WIDTH_WITH_RECOMMENDATION : TEXT_WIDTH;
 
     _text = new TextField(this);

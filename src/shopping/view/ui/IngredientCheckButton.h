@@ -50,6 +50,8 @@ public:
     bool isChecked() const { return _checked; }
     bool isEditing() const { return _editing; }
     bool isRecommendationOpen() const { return _recommendationOpen; }
+    // The recommendation text the row was built with (empty when it has no icon).
+    const QString& recommendationText() const { return _recommendationText; }
     // The parts that take taps (the recommendation icon is none without a recommendation).
     CheckButton* checkButton() const { return _checkButton; }
     RecommendationButton* recommendationButton() const { return _recommendationButton; }
@@ -70,6 +72,7 @@ private:
 
     QString _ingredientID;
     QString _categoryID;
+    QString _recommendationText;
     qreal _buttonHeight = BUTTON_HEIGHT;
     bool _checked = false;
     bool _editing = false;

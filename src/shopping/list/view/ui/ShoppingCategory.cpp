@@ -131,6 +131,12 @@ qreal ShoppingCategory::getIngredientHeight(const QString& ingredientID) const
     return found ? found->buttonHeight() : 0;
 }
 
+QString ShoppingCategory::recommendationText(const QString& ingredientID) const
+{
+    const IngredientCheckButton* found = row(ingredientID);
+    return found ? found->recommendationText() : QString();
+}
+
 void ShoppingCategory::dispose()
 {
     _title->disconnect(this);

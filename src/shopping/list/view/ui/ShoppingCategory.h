@@ -45,6 +45,8 @@ public:
     qreal getIngredientPosition(const QString& ingredientID) const;
     // The row's height (0 when there is no such row).
     qreal getIngredientHeight(const QString& ingredientID) const;
+    // The recommendation text the row was built with (empty when there is no such row).
+    QString recommendationText(const QString& ingredientID) const;
     // Stops listening to the title.
     void dispose();
 
