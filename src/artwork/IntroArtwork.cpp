@@ -10,8 +10,11 @@
 
 namespace {
 
-// Raised by 40 units on the screen, so it reaches 40 units past the canvas.
-const QSizeF BACKGROUND_SIZE(640, 1176);
+// Raised by 40 device pixels on the screen: 40 units at full scale, up to 120 on
+// screens a third as wide as the canvas. The sprigs sit at the bottom of a
+// full-scale screen.
+const QSizeF BACKGROUND_SIZE(640, 1136 + 120);
+constexpr qreal SPRIG_BOTTOM = 1136 + 40;
 // The book sits between the question (bottom near y 210) and the first
 // button (top at 72.3 % of the height), about 610 units.
 const QSizeF BOOK_LARGE_SIZE(430, 561);
@@ -23,7 +26,7 @@ void paintBackground(QPainter& painter)
     Sunburst::paint(painter, area, QPointF(320, 555), Sunburst::sunny());
 
     // Sprigs in the lower corners frame the two answer buttons.
-    const qreal bottom = BACKGROUND_SIZE.height();
+    const qreal bottom = SPRIG_BOTTOM;
     FoodMotifs::leaf(painter, QPointF(-6, bottom - 10), 150, -62, ArtPalette::LEAF_DARK.lighter(120));
     FoodMotifs::leaf(painter, QPointF(-6, bottom - 10), 130, -28, ArtPalette::LEAF);
     FoodMotifs::plum(painter, QPointF(78, bottom - 60), 38, false);

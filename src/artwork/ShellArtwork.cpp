@@ -9,9 +9,9 @@
 
 namespace {
 
-// The background is raised 40 units behind the screens, so it reaches 40
-// units past the canvas.
-const QSizeF BURST_SIZE(640, 1176);
+// The background is raised 40 device pixels behind the screens: 40 units at full
+// scale, up to 120 on screens a third as wide as the canvas.
+const QSizeF BURST_SIZE(640, 1136 + 120);
 const QSizeF BACK_BUTTON_SIZE(28, 52);
 const QSizeF NEXT_ICON_SIZE(16, 26);
 // Rows end at x 611 and the icon starts at x 589.

@@ -61,11 +61,13 @@ void tst_Artwork::asset_data()
     QTest::addColumn<QSizeF>("size");
     QTest::addColumn<bool>("opaque");
 
+    // Raised by 40 units, or by 40 device pixels on screens down to a third of the canvas width.
     const QSizeF raisedBackground(640, 1176);
+    const QSizeF pixelRaisedBackground(640, 1256);
     const QSizeF page(640, 1136);
-    QTest::newRow("green burst") << "BackgroundGreenBurst_spr" << raisedBackground << true;
+    QTest::newRow("green burst") << "BackgroundGreenBurst_spr" << pixelRaisedBackground << true;
     QTest::newRow("title background") << "BackgroundTitleScreen_spr" << raisedBackground << true;
-    QTest::newRow("intro background") << "BackgroundIntro_spr" << raisedBackground << true;
+    QTest::newRow("intro background") << "BackgroundIntro_spr" << pixelRaisedBackground << true;
     QTest::newRow("back button") << "BackButton_bm" << QSizeF(28, 52) << false;
     QTest::newRow("next icon") << "NextIcon_spr" << QSizeF(16, 26) << false;
     QTest::newRow("depart icon") << "DepartIcon_spr" << QSizeF(22, 22) << false;

@@ -10,6 +10,7 @@
 #include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
 #include "platform/DebugLog.h"
+#include "platform/LocalStore.h"
 #include "platform/Stage.h"
 
 #include <QGraphicsRectItem>
@@ -26,6 +27,8 @@ private slots:
     void endpointByAppIdentifier();
     void storesAreCreatedWhenTheRequestFails();
     void titleIsTheFirstScreen();
+    void theBackgroundReachesTheBottom_data();
+    void theBackgroundReachesTheBottom();
 };
 
 void TestStartup::layoutRectsFollowTheDevice_data()
@@ -133,6 +136,40 @@ void TestStartup::titleIsTheFirstScreen()
     AppHarness app;
     QCOMPARE(app.currentScreenName(), QStringLiteral("title"));
     QCOMPARE(app.currentView()->parentItem(), &AppView::getInstance());
+}
+
+void TestStartup::theBackgroundReachesTheBottom_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("firstRun");
+    QTest::newRow("intro, 360 x 780") << QSize(360, 780) << true;
+    QTest::newRow("intro, 540 x 960") << QSize(540, 960) << true;
+    QTest::newRow("home, 360 x 780") << QSize(360, 780) << false;
+    QTest::newRow("home, 540 x 960") << QSize(540, 960) << false;
+}
+
+// The backgrounds are raised by 40 device pixels, which is more than 40 units on a small screen.
+void TestStartup::theBackgroundReachesTheBottom()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, firstRun);
+    TestDevice device;
+    device.screen = screen;
+    AppHarness app(device, false);
+    if (!firstRun) {
+        LocalStore& store = LocalStore::get(AppConfig::APP_NAME);
+        store.setValue(QStringLiteral("marketingComplete"), true);
+        store.setValue(QStringLiteral("onboardingComplete"), true);
+    }
+    app.start();
+    QVERIFY(app.processUntil([] { return CalendarManager::hasInstance(); }));
+    app.advance(AppConfig::DISPLAY_AD_TIME + 20);
+    QCOMPARE(app.currentScreenName(), firstRun ? QStringLiteral("intro") : QStringLiteral("home"));
+    const QImage frame = app.render();
+    for (int x = 0; x < frame.width(); x += 10) {
+        const QRgb pixel = frame.pixel(x, frame.height() - 1);
+        QVERIFY2(qRed(pixel) + qGreen(pixel) + qBlue(pixel) > 60, qPrintable(QStringLiteral("black at x %1").arg(x)));
+    }
 }
 
 QTEST_MAIN(TestStartup)
