@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "../remote/LoopbackContent.h"
 
 #include "app/PlumleafDiva.h"
 #include "app/constants/AppConfig.h"
@@ -10,6 +11,7 @@
 #include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
 #include "platform/DebugLog.h"
+#include "platform/Device.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
 
@@ -26,6 +28,7 @@ private slots:
     void endpointByAppIdentifier_data();
     void endpointByAppIdentifier();
     void storesAreCreatedWhenTheRequestFails();
+    void activationAsksForTheDocumentAgain();
     void titleIsTheFirstScreen();
     void theBackgroundReachesTheBottom_data();
     void theBackgroundReachesTheBottom();
@@ -129,6 +132,29 @@ void TestStartup::storesAreCreatedWhenTheRequestFails()
     QVERIFY(FavoriteManager::hasInstance());
     QVERIFY(IngredientManager::hasInstance());
     QVERIFY(RecipeManager::hasInstance());
+}
+
+void TestStartup::activationAsksForTheDocumentAgain()
+{
+    LoopbackContent content;
+    QVERIFY(content.isListening());
+    content.serveDocument(R"({"version": 1})");
+    AppHarness app(TestDevice(), false);
+    AppConfig::TESTING_REMOTE_DATA_URL = content.documentUrl();
+    int loadEnds = 0;
+    app.start();
+    QObject::connect(&RemoteManager::getInstance(), &RemoteManager::loadEnd, [&loadEnds] { ++loadEnds; });
+    // Coming back while the first request runs starts no second one.
+    Device::instance().notifyDeactivated();
+    Device::instance().notifyActivated();
+    QVERIFY(app.processUntil([&loadEnds] { return loadEnds == 1; }));
+    QVERIFY(CalendarManager::hasInstance());
+    QCOMPARE(content.hits(LoopbackContent::DOCUMENT_PATH), 1);
+
+    Device::instance().notifyDeactivated();
+    Device::instance().notifyActivated();
+    QVERIFY(app.processUntil([&loadEnds] { return loadEnds == 2; }));
+    QCOMPARE(content.hits(LoopbackContent::DOCUMENT_PATH), 2);
 }
 
 void TestStartup::titleIsTheFirstScreen()
