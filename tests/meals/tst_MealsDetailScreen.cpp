@@ -231,8 +231,9 @@ private slots:
             f.app.tap(QPointF(30, 54));
         }
         f.app.advance(100);
-        // Mid-slide the detail screen is paused: the key is left alone.
-        QVERIFY(!f.app.pressKey(KeyInput::BACK));
+        // Mid-slide the detail screen is paused: the key is taken, so it does not leave the
+        // app, and goes nowhere.
+        QVERIFY(f.app.pressKey(KeyInput::BACK));
         f.app.advance(MealsFixture::SLIDE_MS);
         // No list was kept, so a new one is made.
         QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_LIST);

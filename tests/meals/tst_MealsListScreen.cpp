@@ -513,8 +513,9 @@ private slots:
         f.open(AppScreenName::MEALS_LIST);
         f.app.tap(rowPoint(0));
         f.app.advance(100);
-        // Mid-slide: the list is paused and the detail screen not yet resumed.
-        QVERIFY(!f.app.pressKey(KeyInput::BACK));
+        // Mid-slide: the list is paused and the detail screen not yet resumed; the key is
+        // taken so that it does not leave the app, and goes nowhere.
+        QVERIFY(f.app.pressKey(KeyInput::BACK));
         f.app.advance(MealsFixture::SLIDE_MS);
         QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_DETAIL);
         QVERIFY(AppModel::getInstance().hasScreen(AppScreenName::MEALS_LIST));

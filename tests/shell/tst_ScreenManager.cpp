@@ -7,6 +7,7 @@
 #include "app/model/AppModel.h"
 #include "app/transition/SlideTransition.h"
 #include "app/view/AppView.h"
+#include "platform/KeyInput.h"
 #include "platform/Stage.h"
 
 #include <QGraphicsScene>
@@ -35,6 +36,7 @@ private slots:
     void switchesDuringASlideKeepEveryViewsModel();
     void disposingASlidingViewWaitsForTheSlide();
     void noInputReachesTheScreensDuringASlide();
+    void backDuringASlideDoesNotLeaveTheApp();
     void unknownNamesAreRefused();
     void aFailedSwitchLeavesNothingDangling();
     void singletonsRefuseDirectConstruction();
@@ -241,6 +243,18 @@ void TestScreenManager::noInputReachesTheScreensDuringASlide()
     QCOMPARE(_app->stage()->hitTest(middle), &view());
     _app->advance(2000);
     QCOMPARE(_app->stage()->hitTest(middle), view().currentScreen());
+}
+
+void TestScreenManager::backDuringASlideDoesNotLeaveTheApp()
+{
+    model().setScreen("home");
+    QVERIFY(!_app->pressKey(KeyInput::BACK));
+    model().setScreen("more", true, std::make_shared<SlideTransition>());
+    _app->advance(100);
+    QVERIFY(_app->pressKey(KeyInput::BACK));
+    _app->advance(2000);
+    QCOMPARE(_app->currentScreenName(), QStringLiteral("more"));
+    QVERIFY(!_app->pressKey(KeyInput::BACK));
 }
 
 void TestScreenManager::unknownNamesAreRefused()

@@ -5,6 +5,7 @@
 #include "app/model/AppModel.h"
 #include "app/transition/AppScreenTransition.h"
 #include "app/view/AppScreenView.h"
+#include "platform/KeyInput.h"
 #include "platform/Stage.h"
 #include "utils/ResizeUtils.h"
 
@@ -61,6 +62,13 @@ void AppView::setScreen(const QString& name, bool disposeOld, std::shared_ptr<Ap
         // reaches either of them meanwhile.
         AppModel::getInstance().holdDisposedModels();
         Stage::setMouseChildren(this, false);
+        // Neither title bar listens while both views are paused: Back must not leave the app.
+        _backDuringSlide = KeyInput::instance().listen([](KeyEvent& event) {
+            if (event.keyCode() == KeyInput::BACK) {
+                event.preventDefault();
+                event.stopImmediatePropagation();
+            }
+        });
         transition->doTransition(this, _leaving, entering, [this, disposeOld] { complete(disposeOld); });
     } else {
         entering->setParentItem(this);
@@ -73,6 +81,7 @@ void AppView::complete(bool disposeOld)
     _transitioning = false;
     _running = nullptr;
     Stage::setMouseChildren(this, true);
+    KeyInput::instance().unlisten(std::exchange(_backDuringSlide, 0));
     if (AppScreenView* previous = _leaving) {
         _leaving = nullptr;
         takeOffDisplay(previous);

@@ -60,4 +60,6 @@ private:
     // Views asked to be disposed while their slide ran.
     QStringList _disposeAfterSlide;
     bool _transitioning = false;
+    // The key listener that takes Back while a slide runs.
+    int _backDuringSlide = 0;
 };
