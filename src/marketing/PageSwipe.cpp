@@ -86,15 +86,24 @@ void PageSwipe::onMove(PointerEvent& event)
     const qreal visible = visibleHeight();
     const qreal content = contentHeight();
     if (visible >= content - _followAllowance) {
+        // The strip follows at once; past the slide distance the gesture is no tap.
+        if (qAbs(travel.x()) >= START_DISTANCE) {
+            beginSlide();
+        }
         follow(event.scenePos());
     } else if (qAbs(travel.y()) >= START_DISTANCE && !_sliding && visible < content - SCROLL_ALLOWANCE) {
         beginVerticalScroll(event);
     } else if (_sliding || qAbs(travel.x()) >= START_DISTANCE) {
-        if (!_sliding) {
-            _sliding = true;
-            emit slideBegan();
-        }
+        beginSlide();
         follow(event.scenePos());
+    }
+}
+
+void PageSwipe::beginSlide()
+{
+    if (!_sliding) {
+        _sliding = true;
+        emit slideBegan();
     }
 }
 

@@ -53,6 +53,8 @@ private:
     void onMove(PointerEvent& event);
     void onRelease(PointerEvent& event);
     void follow(const QPointF& scenePos);
+    // Marks the gesture a horizontal slide (once), which its buttons do not take as a tap.
+    void beginSlide();
     void beginVerticalScroll(PointerEvent& event);
     void endVerticalScroll();
     // Brings the content back within its scroll range after a scroll was dropped.

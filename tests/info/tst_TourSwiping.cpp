@@ -23,8 +23,8 @@ private slots:
     void whenNearlyFittingOnlyMarketingFollowsAtOnce();
     void retailerButtonsOpenTheirPages_data();
     void retailerButtonsOpenTheirPages();
-    void aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit_data();
-    void aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit();
+    void aSlideStopsRetailerTaps_data();
+    void aSlideStopsRetailerTaps();
 };
 
 namespace {
@@ -258,19 +258,20 @@ void TestTourSwiping::retailerButtonsOpenTheirPages()
     QCOMPARE(highlightedBullet(app), 3);
 }
 
-void TestTourSwiping::aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit_data()
+void TestTourSwiping::aSlideStopsRetailerTaps_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QPointF>("travel");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("pages fit: the button follows the finger and still takes the tap")
-        << QSize(640, 1136) << QPointF(-30, 0) << true;
+    // The strip follows the finger at once; a jitter still taps, a slide does not.
+    QTest::newRow("pages fit: a jitter under the slide distance") << QSize(640, 1136) << QPointF(-6, 0) << true;
+    QTest::newRow("pages fit: a slide has begun") << QSize(640, 1136) << QPointF(-30, 0) << false;
     QTest::newRow("pages do not fit: a slide has begun") << QSize(640, 960) << QPointF(-30, 0) << false;
     // The pages scroll with the finger, so the release lands on the pressed button.
     QTest::newRow("pages do not fit: a vertical scroll has begun") << QSize(640, 960) << QPointF(0, -60) << false;
 }
 
-void TestTourSwiping::aSlideStopsRetailerTapsOnlyWhenThePagesDoNotFit()
+void TestTourSwiping::aSlideStopsRetailerTaps()
 {
     QFETCH(QSize, screen);
     QFETCH(QPointF, travel);
