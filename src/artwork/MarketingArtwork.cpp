@@ -74,7 +74,7 @@ void paintMeetTheBook(QPainter& painter)
     FoodMotifs::leaf(painter, QPointF(560, 700), 80, -60, ArtPalette::LEAF);
     FoodMotifs::citrusSlice(painter, QPointF(110, 390), 38, ArtPalette::LEMON);
     BookCover::paint(painter, QRectF(160, 270, 320, 418));
-    TourPage::paintText(painter, QRectF(50, 716, 540, 150),
+    TourPage::paintText(painter, QRectF(70, 716, 500, 150),
                         QStringLiteral("A fresh, friendly diet plan built on real food. No fads, no going hungry."),
                         32);
     TourPage::paintCheckItem(painter, 96, 910, 460, QStringLiteral("Simple rules you can live with"));
@@ -91,9 +91,9 @@ void paintRealFood(QPainter& painter)
         FoodMotifs::plate(painter, plates[i], 112, i);
     }
     FoodMotifs::plum(painter, QPointF(320, 515), 44);
-    TourPage::paintCheckItem(painter, 70, 820, 520, QStringLiteral("93 tasty meals and snacks"));
-    TourPage::paintCheckItem(painter, 70, 900, 520, QStringLiteral("Breakfast, lunch, dinner and snacks"));
-    TourPage::paintCheckItem(painter, 70, 980, 520, QStringLiteral("Everyday ingredients, easy recipes"));
+    TourPage::paintCheckItem(painter, 80, 820, 480, QStringLiteral("93 tasty meals and snacks"));
+    TourPage::paintCheckItem(painter, 80, 900, 480, QStringLiteral("Breakfast, lunch, dinner and snacks"));
+    TourPage::paintCheckItem(painter, 80, 980, 480, QStringLiteral("Everyday ingredients, easy recipes"));
     TourPage::paintHint(painter, HINT_Y, QStringLiteral("Swipe left to learn more"));
 }
 
@@ -123,8 +123,8 @@ void calendarIcon(QPainter& painter, const QPointF& centre, qreal size)
 void paintPlanShopEnjoy(QPainter& painter)
 {
     TourPage::paintBackground(painter, QStringLiteral("Plan. Shop. Enjoy."));
-    TourPage::paintText(painter, QRectF(40, 256, 560, 110),
-                        QStringLiteral("The whole plan, right in your pocket."), 34);
+    TourPage::paintText(painter, QRectF(70, 256, 500, 110),
+                        QStringLiteral("The whole plan, right in your pocket."), 30);
     struct Feature
     {
         QString title;
@@ -137,9 +137,9 @@ void paintPlanShopEnjoy(QPainter& painter)
     };
     for (int i = 0; i < 3; ++i) {
         const qreal y = 470 + i * 200;
-        const QPointF icon(140, y);
+        const QPointF icon(150, y);
         QPainterPath disc;
-        disc.addEllipse(icon, 80, 80);
+        disc.addEllipse(icon, 72, 72);
         painter.fillPath(disc, ArtPalette::GREEN_LIGHT);
         if (i == 0) {
             calendarIcon(painter, icon, 100);
@@ -150,9 +150,9 @@ void paintPlanShopEnjoy(QPainter& painter)
         }
         Lettering::Style heading;
         heading.fill = ArtPalette::PURPLE;
-        Lettering::display(painter, QRectF(250, y - 64, 360, 44), Qt::AlignLeft | Qt::AlignVCenter, features[i].title,
+        Lettering::display(painter, QRectF(240, y - 64, 330, 44), Qt::AlignLeft | Qt::AlignVCenter, features[i].title,
                            Lettering::font(ArtPalette::DISPLAY_FONT, 40), heading);
-        Lettering::paragraph(painter, QRectF(250, y - 18, 350, 84), Qt::AlignLeft | Qt::AlignTop, features[i].text,
+        Lettering::paragraph(painter, QRectF(240, y - 18, 330, 84), Qt::AlignLeft | Qt::AlignTop, features[i].text,
                              Lettering::font(ArtPalette::TEXT_FONT, 28), ArtPalette::INK);
     }
     TourPage::paintHint(painter, HINT_Y, QStringLiteral("Swipe left to learn more"));
@@ -162,7 +162,7 @@ void paintPlanShopEnjoy(QPainter& painter)
 void paintWhereToBuy(QPainter& painter)
 {
     TourPage::paintBackground(painter, QStringLiteral("Get Your Copy"));
-    TourPage::paintText(painter, QRectF(40, 256, 560, 72), QStringLiteral("Find the book at these booksellers:"), 30);
+    TourPage::paintText(painter, QRectF(70, 256, 500, 72), QStringLiteral("Find the book at these booksellers:"), 30);
     // A pale shelf behind the buttons; the seventh button leaves the last
     // right-hand place free for the book itself.
     QPainterPath shelf;
@@ -172,7 +172,7 @@ void paintWhereToBuy(QPainter& painter)
     FoodMotifs::leaf(painter, freePlace + QPointF(30, 40), 58, -20, ArtPalette::LEAF);
     BookCover::paint(painter, QRectF(freePlace.x() - 60, freePlace.y() - 60, 92, 120));
     FoodMotifs::plum(painter, freePlace + QPointF(52, 26), 30);
-    TourPage::paintText(painter, QRectF(60, RETAILERS_BOTTOM + 40, 520, 100),
+    TourPage::paintText(painter, QRectF(70, RETAILERS_BOTTOM + 40, 500, 100),
                         QStringLiteral("In print and as an e-book."), 30);
     TourPage::paintHint(painter, HINT_Y, QStringLiteral("Swipe left to continue"));
 }

@@ -13,7 +13,8 @@
 
 namespace {
 
-const QRectF TEXT_BOX(50, TourPage::CONTENT_TOP + 6, 540, 136);
+// Texts keep to the middle 500 units, which every phone shape shows.
+const QRectF TEXT_BOX(70, TourPage::CONTENT_TOP + 6, 500, 136);
 const QRectF PHONE_BOX(40, TourPage::CONTENT_TOP + 160, 560, 660);
 constexpr qreal HINT_Y = 1090;
 

@@ -13,9 +13,12 @@
 TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllowance)
     : _content(new Sprite(this))
     , _strip(new PageStrip(pageBitmaps, _content))
-    , _bullets(new PageBullets(int(pageBitmaps.size()), AppConfig::BOUNDS_RECT.width(), _content))
+    , _bullets(new PageBullets(int(pageBitmaps.size()), PageStrip::PAGE_WIDTH, _content))
     , _swipe(new PageSwipe(_content, _strip, _bullets, followAllowance, this))
 {
+    // On screens narrower than 9:16 the pages are wider than the visible width: show their
+    // middle, as on a full-width screen.
+    _content->setX(qMin<qreal>(0, (AppConfig::BOUNDS_RECT.width() - PageStrip::PAGE_WIDTH) / 2));
     _bullets->draw(0);
     connect(_swipe, &PageSwipe::slideBegan, this, [this] { slideBegan(); });
     connect(_swipe, &PageSwipe::released, this, [this] { released(); });

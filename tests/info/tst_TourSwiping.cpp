@@ -25,6 +25,8 @@ private slots:
     void retailerButtonsOpenTheirPages();
     void aSlideStopsRetailerTaps_data();
     void aSlideStopsRetailerTaps();
+    void narrowScreensShowThePagesMiddle_data();
+    void narrowScreensShowThePagesMiddle();
 };
 
 namespace {
@@ -296,6 +298,33 @@ void TestTourSwiping::aSlideStopsRetailerTaps()
     app.stage()->press(point);
     app.stage()->release(point);
     QCOMPARE(BrowserOpener::opened(), QStringList{RetailerLinks::url(QStringLiteral("Target"))});
+}
+
+void TestTourSwiping::narrowScreensShowThePagesMiddle_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("9:16") << QSize(640, 1136);
+    QTest::newRow("6:13") << QSize(360, 780);
+    QTest::newRow("9:19.5") << QSize(1080, 2340);
+}
+
+// Every retailer plate lies inside the screen, and the bullets are centred on it.
+void TestTourSwiping::narrowScreensShowThePagesMiddle()
+{
+    QFETCH(QSize, screen);
+    AppHarness app(deviceOf(screen), false);
+    openTour(app, AppScreenName::MARKETING);
+    goToPage(app, 3);
+    settle(app);
+    for (const QString& code : RetailerLinks::CODES) {
+        QGraphicsObject* button = retailerButton(app, code);
+        QVERIFY(button);
+        const QRectF plate = button->mapRectToScene(button->boundingRect());
+        QVERIFY2(plate.left() >= 0 && plate.right() <= screen.width(), qPrintable(code));
+    }
+    PageBullets* bullets = firstOf<PageBullets>(app.currentView());
+    const qreal middle = bullets->mapRectToScene(bullets->boundingRect()).center().x();
+    QVERIFY(qAbs(middle - screen.width() / 2.0) < 1);
 }
 
 QTEST_MAIN(TestTourSwiping)
