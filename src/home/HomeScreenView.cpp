@@ -62,7 +62,9 @@ HomeScreenView::HomeScreenView()
     const qreal bottom = _column->height();
     _moreButton = new MoreButton(_column);
     _moreButton->setText(QStringLiteral("MORE PLUMLEAF"));
-    _moreButton->setPos(MORE_X, bottom);
+    // Kept as far from the visible right edge as on a full-width screen, so that phones
+    // narrower than 9:16 show it whole.
+    _moreButton->setPos(MORE_X - (AppConfig::APP_WIDTH - AppConfig::BOUNDS_RECT.width()), bottom);
     _helpButton = new HelpButton(_column);
     _helpButton->setText(QStringLiteral("HELP"));
     _helpButton->setPos(HELP_X, bottom);

@@ -248,6 +248,7 @@ private slots:
         QTest::newRow("640 x 960, none") << QSize(640, 960) << 0 << false;
         QTest::newRow("640 x 960, one") << QSize(640, 960) << 1 << true;
         QTest::newRow("768 x 1024, none") << QSize(768, 1024) << 0 << true;
+        QTest::newRow("360 x 780, none") << QSize(360, 780) << 0 << false;
     }
 
     void scrollsOnlyWhenTallerThanTheVisibleHeight()
@@ -270,6 +271,9 @@ private slots:
         }
         const qreal helpBottom = view->helpButton()->mapToItem(view, QPointF(0, HelpButton::HEIGHT)).y();
         QVERIFY(helpBottom <= AppConfig::BOUNDS_RECT.height());
+        // The More button shows whole, also where the visible width is less than the canvas.
+        const QRectF more = view->moreButton()->mapRectToItem(view, view->moreButton()->childrenBoundingRect());
+        QVERIFY(more.right() <= AppConfig::BOUNDS_RECT.width());
     }
 
     void resumeClearsTheSession()
