@@ -6,6 +6,8 @@
 #include "platform/StageView.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QRegularExpression>
 
 int main(int argc, char* argv[])
 {
@@ -15,7 +17,20 @@ int main(int argc, char* argv[])
 
     Artwork::registerAll();
 
-    const QSize windowSize = StageView::phoneWindowSize();
+    // --window-size WxH shows the app in another phone shape, e.g. 360x780.
+    QCommandLineParser options;
+    options.addHelpOption();
+    const QCommandLineOption sizeOption(QStringLiteral("window-size"),
+                                        QStringLiteral("Window size in pixels, as WIDTHxHEIGHT."),
+                                        QStringLiteral("size"));
+    options.addOption(sizeOption);
+    options.process(application);
+    QSize windowSize = StageView::phoneWindowSize();
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("^(\\d{3,4})x(\\d{3,4})$")).match(options.value(sizeOption));
+    if (size.hasMatch()) {
+        windowSize = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+    }
     Device::instance().setFacts(Device::desktopFacts(windowSize));
     Device::instance().watchApplicationState();
     KeyInput::instance().setBackDefaultAction([] { QApplication::quit(); });
