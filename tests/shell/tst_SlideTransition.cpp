@@ -28,6 +28,7 @@ private slots:
     void cleanup();
     void slides_data();
     void slides();
+    void iOSSlidesAStillPicture_data();
     void iOSSlidesAStillPicture();
     void baseTransitionCompletesAtOnce();
 
@@ -116,13 +117,29 @@ void TestSlideTransition::slides()
     QCOMPARE(callbacks, 1);
 }
 
+void TestSlideTransition::iOSSlidesAStillPicture_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<qreal>("startX");
+    QTest::addColumn<qreal>("endX");
+    QTest::addColumn<qreal>("leavingEndX");
+    QTest::newRow("left") << "left" << 0.0 << -320.0 << -320.0;
+    QTest::newRow("right") << "right" << -320.0 << 0.0 << 0.0;
+}
+
 void TestSlideTransition::iOSSlidesAStillPicture()
 {
+    QFETCH(QString, direction);
+    QFETCH(qreal, startX);
+    QFETCH(qreal, endX);
+    QFETCH(qreal, leavingEndX);
     setOs(QStringLiteral("iPhone OS 17.2"));
-    auto slide = std::make_shared<SlideTransition>();
+    auto slide = std::make_shared<SlideTransition>(direction);
     int callbacks = 0;
     slide->doTransition(_doc, _leaving, _entering, [&callbacks] { ++callbacks; });
-    Clock::instance().advance(65);
+    Clock::instance().advance(45);
+    QVERIFY(!dynamic_cast<Bitmap*>(_doc->childItems().last()));
+    Clock::instance().advance(20);
 
     // Neither live view is on the display; one 2W x H picture slides instead.
     QVERIFY(!_leaving->scene());
@@ -131,12 +148,19 @@ void TestSlideTransition::iOSSlidesAStillPicture()
     auto* picture = dynamic_cast<Bitmap*>(_doc->childItems().first());
     QVERIFY(picture);
     QCOMPARE(picture->image().size(), QSize(640, 568));
+    QCOMPARE(picture->x(), startX);
+    Clock::instance().advance(270);
+    QCOMPARE(picture->x(), endX);
+    QCOMPARE(callbacks, 0); // the 50 ms settle is still pending
 
-    Clock::instance().advance(400);
+    Clock::instance().advance(100);
     QCOMPARE(callbacks, 1);
     QCOMPARE(_doc->childItems().size(), 2);
     QCOMPARE(_doc->childItems().last(), _entering);
-    QCOMPARE(_leaving->x(), -320.0);
+    QCOMPARE(_entering->x(), 0.0);
+    QCOMPARE(_leaving->x(), leavingEndX);
+    Clock::instance().advance(1000);
+    QCOMPARE(callbacks, 1);
 }
 
 void TestSlideTransition::baseTransitionCompletesAtOnce()
