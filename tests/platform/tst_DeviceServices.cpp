@@ -2,8 +2,10 @@
 #include "platform/BrowserOpener.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
+#include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/KeyInput.h"
+#include "platform/StageView.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,6 +20,7 @@ class TestDeviceServices : public QObject
 private slots:
     void init();
     void keyCodesAndDefaultAction();
+    void desktopDeviceFacts();
     void browserOpensOnlyWebAddresses_data();
     void browserOpensOnlyWebAddresses();
     void assetsByName();
@@ -66,6 +69,20 @@ void TestDeviceServices::keyCodesAndDefaultAction()
     keys.unlisten(id);
     keys.dispatch(KeyInput::BACK);
     QCOMPARE(leftApp, 2);
+}
+
+// The desktop window is a 9:16 phone within the screen; its facts name the test build.
+void TestDeviceServices::desktopDeviceFacts()
+{
+    const QSize window = StageView::phoneWindowSize();
+    QVERIFY(window.height() >= 480);
+    QVERIFY(qAbs(window.width() - window.height() * 9 / 16) <= 1);
+    const DeviceFacts facts = Device::desktopFacts(window);
+    QCOMPARE(facts.fullScreenSize, window);
+    QCOMPARE(facts.visibleBounds, QRect(QPoint(0, 0), window));
+    QCOMPARE(facts.appVersion, QStringLiteral(DIVA_APP_VERSION));
+    QCOMPARE(facts.appId, QStringLiteral("com.quillmarsh.pldiet"));
+    QVERIFY(!facts.osName.isEmpty());
 }
 
 void TestDeviceServices::browserOpensOnlyWebAddresses_data()
