@@ -44,17 +44,18 @@ void LocalStore::load()
     if (!file.exists()) {
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        DebugLog::log(QStringLiteral("LocalStore: cannot read ") + _filePath);
-        return;
+    QJsonParseError error{};
+    QJsonDocument document;
+    if (file.open(QIODevice::ReadOnly)) {
+        document = QJsonDocument::fromJson(file.readAll(), &error);
+        file.close();
+    } else {
+        error.error = QJsonParseError::IllegalValue;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         const QString kept = StorageFolder::moveAside(_filePath);
-        DebugLog::log(QStringLiteral("LocalStore: unreadable store moved to ") + kept);
+        DebugLog::log(kept.isEmpty() ? QStringLiteral("LocalStore: unreadable store could not be moved aside: ") + _filePath
+                                     : QStringLiteral("LocalStore: unreadable store moved to ") + kept);
         return;
     }
     _data = document.object();

@@ -37,8 +37,7 @@ QString StorageFolder::moveAside(const QString& filePath)
     for (int n = 1;; ++n) {
         const QString target = filePath + QStringLiteral(".unreadable-") + QString::number(n);
         if (!QFile::exists(target)) {
-            QFile::rename(filePath, target);
-            return target;
+            return QFile::rename(filePath, target) ? target : QString();
         }
     }
 }

@@ -12,6 +12,7 @@ public:
     static QString filePath(const QString& fileName);
     // Points the folder elsewhere (tests use a temporary folder); empty restores the default.
     static void setPath(const QString& folder);
-    // Keeps an unreadable file for inspection: renames it to "<name>.unreadable-<n>" and returns the new path.
+    // Keeps an unreadable file for inspection: renames it to "<name>.unreadable-<n>" and returns
+    // the new path, or "" when the file could not be renamed.
     static QString moveAside(const QString& filePath);
 };

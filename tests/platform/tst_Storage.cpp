@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@ private slots:
     void clearEmptiesTheFile();
     void unreadableStoreIsKeptAside_data();
     void unreadableStoreIsKeptAside();
+    void aStoreThatCannotBeOpenedIsKeptAside();
 
 private:
     std::unique_ptr<QTemporaryDir> _folder;
@@ -86,6 +88,22 @@ void TestStorage::unreadableStoreIsKeptAside()
     QCOMPARE(kept.readAll(), content);
     QVERIFY(DebugLog::contains(QStringLiteral("unreadable")));
     // The app goes on with an empty store and writes it normally.
+    store.setValue(QStringLiteral("onboardingComplete"), true);
+    LocalStore::unloadAll();
+    QCOMPARE(LocalStore::get(QStringLiteral("PlumleafDiva")).value(QStringLiteral("onboardingComplete")),
+             QJsonValue(true));
+}
+
+// Something that cannot be opened as a file (here a folder) stands where the store should be.
+void TestStorage::aStoreThatCannotBeOpenedIsKeptAside()
+{
+    const QString path = LocalStore::get(QStringLiteral("PlumleafDiva")).filePath();
+    LocalStore::unloadAll();
+    QVERIFY(QDir().mkpath(path));
+    LocalStore& store = LocalStore::get(QStringLiteral("PlumleafDiva"));
+    QVERIFY(store.data().isEmpty());
+    QVERIFY(QFileInfo(path + QStringLiteral(".unreadable-1")).isDir());
+    QVERIFY(DebugLog::contains(QStringLiteral("unreadable store moved to")));
     store.setValue(QStringLiteral("onboardingComplete"), true);
     LocalStore::unloadAll();
     QCOMPARE(LocalStore::get(QStringLiteral("PlumleafDiva")).value(QStringLiteral("onboardingComplete")),

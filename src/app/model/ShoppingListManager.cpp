@@ -170,7 +170,9 @@ bool ShoppingListManager::readFile()
         return true;
     }
     const QString kept = StorageFolder::moveAside(path);
-    DebugLog::log(QStringLiteral("ShoppingListManager: unreadable shopping list moved to ") + kept);
+    DebugLog::log(kept.isEmpty()
+                      ? QStringLiteral("ShoppingListManager: unreadable shopping list could not be moved aside: ") + path
+                      : QStringLiteral("ShoppingListManager: unreadable shopping list moved to ") + kept);
     return false;
 }
 
