@@ -90,6 +90,8 @@ private slots:
         QCOMPARE(sponsor.imageSrcURL(), QStringLiteral("https://acme.example/a.png"));
 
         QCOMPARE(Recommendation(QJsonObject{{QStringLiteral("ingredient_id"), 12}}).ingredientID(), QStringLiteral("12"));
+        QCOMPARE(Recommendation(QJsonObject{{QStringLiteral("ingredient_id"), 1000000}}).ingredientID(),
+                 QStringLiteral("1000000"));
         QCOMPARE(Recommendation(QJsonObject{{QStringLiteral("ingredient_id"), QStringLiteral("12")}}).ingredientID(),
                  QStringLiteral("12"));
         QCOMPARE(Recommendation(QJsonObject{{QStringLiteral("ingredient_id"), 12.5},

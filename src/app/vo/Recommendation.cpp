@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <cmath>
+
 Recommendation::Recommendation(const QJsonValue& record)
 {
     const QJsonObject fields = record.toObject();
@@ -10,8 +12,13 @@ Recommendation::Recommendation(const QJsonValue& record)
     if (id.isString()) {
         _ingredientID = id.toString();
     } else if (id.isDouble()) {
-        // Shortest text that reads back as the same number: 12 -> "12".
-        _ingredientID = QString::number(id.toDouble(), 'g', QLocale::FloatingPointShortest);
+        // Whole numbers as plain digits (1000000, not 1e+06); others as the shortest text
+        // that reads back as the same number (12.5).
+        const double number = id.toDouble();
+        constexpr double EXACT_INTEGERS = 9007199254740992.0; // 2^53
+        _ingredientID = std::trunc(number) == number && std::abs(number) < EXACT_INTEGERS
+            ? QString::number(qint64(number))
+            : QString::number(number, 'g', QLocale::FloatingPointShortest);
     }
     _text = fields.value(QStringLiteral("ingredient_recommendation_text")).toString();
 }
