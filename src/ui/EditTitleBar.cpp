@@ -36,7 +36,8 @@ EditTitleBar::EditTitleBar(const QString& titleText, const QString& editableScre
     , _stage(SessionManager::stage())
 {
     setText(titleText);
-    const qreal x = AppConfig::APP_WIDTH - EDIT_AREA_WIDTH;
+    // At the visible right end of the bar, which phones narrower than 9:16 show short of 640.
+    const qreal x = qMin(AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.width()) - EDIT_AREA_WIDTH;
     _edit = controlText(QStringLiteral("Edit"), x, this);
     _done = controlText(QStringLiteral("Done"), x, this);
     _editArea = new Sprite(this);

@@ -1,5 +1,6 @@
 #include "AppHarness.h"
 
+#include "app/constants/AppConfig.h"
 #include "app/constants/AppTitleName.h"
 #include "app/model/CalendarManager.h"
 #include "app/view/AppScreenView.h"
@@ -17,6 +18,7 @@ class TestShoppingTitleView : public QObject
 private slots:
     void editControlOnlyOnTheShoppingList_data();
     void editControlOnlyOnTheShoppingList();
+    void editControlAtTheVisibleRightEnd();
 };
 
 namespace {
@@ -81,6 +83,27 @@ void TestShoppingTitleView::editControlOnlyOnTheShoppingList()
     QVERIFY(app.pressKey(KeyInput::BACK));
     QCOMPARE(owner->passed, QStringList{"back"});
     title->pause();
+    title->dispose();
+}
+
+// On a phone narrower than 9:16 the screen shows about 524 of the 640 units.
+void TestShoppingTitleView::editControlAtTheVisibleRightEnd()
+{
+    TestDevice device;
+    device.screen = QSize(360, 780);
+    AppHarness app(device);
+    QVERIFY(app.processUntil([] { return CalendarManager::hasInstance(); }));
+    auto* owner = new RecordingScreen(QStringLiteral("shopping_list"));
+    owner->setParentItem(app.currentView());
+    owner->setZValue(10);
+    auto* title = new ShoppingTitleView(owner);
+    title->setScreen(owner);
+    title->init();
+    const qreal visibleRight = AppConfig::BOUNDS_RECT.width();
+    QVERIFY(visibleRight < 530);
+    QCOMPARE(title->editArea()->mapRectToItem(owner, title->editArea()->childrenBoundingRect()).right(), visibleRight);
+    app.tap(QPointF(visibleRight - 40, 54));
+    QVERIFY(title->isEditing());
     title->dispose();
 }
 
