@@ -1,6 +1,5 @@
 #include "ui/EditTitleBar.h"
 
-#include "app/constants/AppConfig.h"
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
 #include "platform/GlowEffect.h"
@@ -11,13 +10,18 @@
 #include <QPen>
 
 namespace {
+// The control's text ends this far from the bar's visible right end.
+constexpr qreal EDIT_TEXT_MARGIN = 15;
+// The least space between the title and the control's text.
+constexpr qreal TITLE_GAP = 10;
+
 TextField* controlText(const QString& text, qreal x, QGraphicsItem* parent)
 {
     auto* field = new TextField(parent);
     field->setFont(QStringLiteral("BurbankSmall"), EditTitleBar::EDIT_TEXT_SIZE);
     field->setColor(Qt::white);
-    field->setWidth(EditTitleBar::EDIT_AREA_WIDTH);
-    field->setAlign(TextField::Align::Center);
+    field->setWidth(EditTitleBar::EDIT_AREA_WIDTH - EDIT_TEXT_MARGIN);
+    field->setAlign(TextField::Align::Right);
     field->setText(text);
     field->setPos(x, (TitleBar::HEIGHT - field->textHeight()) / 2);
     field->setGraphicsEffect(new GlowEffect(QColor(0x36, 0x0E, 0x60), 0.75, 11));
@@ -35,11 +39,15 @@ EditTitleBar::EditTitleBar(const QString& titleText, const QString& editableScre
     , _doneEvent(doneEvent)
     , _stage(SessionManager::stage())
 {
-    setText(titleText);
     // At the visible right end of the bar, which phones narrower than 9:16 show short of 640.
-    const qreal x = qMin(AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.width()) - EDIT_AREA_WIDTH;
+    const qreal right = visibleWidth();
+    const qreal x = right - EDIT_AREA_WIDTH;
     _edit = controlText(QStringLiteral("Edit"), x, this);
     _done = controlText(QStringLiteral("Done"), x, this);
+    // The title, centred on the visible width, ends clear of the control's text.
+    const qreal textLeft = right - EDIT_TEXT_MARGIN - qMax(_edit->textWidth(), _done->textWidth());
+    setTitleMaxWidth(2 * (textLeft - TITLE_GAP - right / 2));
+    setText(titleText);
     _editArea = new Sprite(this);
     _editArea->setX(x);
     auto* area = new QGraphicsRectItem(0, 0, EDIT_AREA_WIDTH, HEIGHT, _editArea);

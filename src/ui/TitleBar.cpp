@@ -20,6 +20,10 @@ namespace {
 // The black band behind the device's status bar, directly above the bar.
 constexpr qreal BAND_HEIGHT = 40;
 constexpr qreal BACK_BUTTON_X = 10;
+constexpr qreal TITLE_SIZE = 45;
+// A title is never made smaller than this to fit.
+constexpr qreal MIN_TITLE_SIZE = 30;
+const QString TITLE_FONT = QStringLiteral("BurbankSmall");
 }
 
 TitleBar::TitleBar(QGraphicsItem* parent)
@@ -37,9 +41,9 @@ TitleBar::TitleBar(QGraphicsItem* parent)
     bar->setBrush(Button::ACCENT_COLOR);
 
     _title = new TextField(this);
-    _title->setFont(QStringLiteral("BurbankSmall"), 45);
+    _title->setFont(TITLE_FONT, TITLE_SIZE);
     _title->setColor(Qt::white);
-    _title->setWidth(width);
+    _title->setWidth(visibleWidth());
     _title->setAlign(TextField::Align::Center);
     _title->setGraphicsEffect(new GlowEffect(QColor(0x36, 0x0E, 0x60), 0.75, 11));
     Stage::setMouseEnabled(_title, false);
@@ -56,7 +60,13 @@ TitleBar::~TitleBar()
 
 void TitleBar::setText(const QString& titleText)
 {
+    qreal size = TITLE_SIZE;
+    _title->setFont(TITLE_FONT, size);
     _title->setText(titleText);
+    while (_titleMaxWidth > 0 && _title->textWidth() > _titleMaxWidth && size > MIN_TITLE_SIZE) {
+        size -= 1;
+        _title->setFont(TITLE_FONT, size);
+    }
     const qreal y = (HEIGHT - _title->textHeight()) / 2;
     _title->setY(y);
     _backButton->setY(y);
@@ -65,6 +75,12 @@ void TitleBar::setText(const QString& titleText)
 QString TitleBar::text() const
 {
     return _title->text();
+}
+
+qreal TitleBar::visibleWidth()
+{
+    const qreal bounds = AppConfig::BOUNDS_RECT.width();
+    return bounds > 0 ? qMin(AppConfig::APP_WIDTH, bounds) : AppConfig::APP_WIDTH;
 }
 
 void TitleBar::init()

@@ -23,6 +23,9 @@ public:
     // Sets the title; the title and the back button are centred vertically on the bar.
     void setText(const QString& titleText);
     QString text() const;
+    // The width of the bar that the screen shows: the canvas width, or less on phones
+    // narrower than 9:16. The title is centred on it.
+    static qreal visibleWidth();
 
     // Starts passing taps on the back button and on the bar to the screen.
     void init() override;
@@ -32,6 +35,10 @@ public:
     void resume() override;
     // Stops passing taps.
     void dispose() override;
+
+protected:
+    // Keeps the title this wide at most, at a smaller size where it must be (set before the text).
+    void setTitleMaxWidth(qreal width) { _titleMaxWidth = width; }
 
 private:
     void pass(const QString& event);
@@ -44,4 +51,5 @@ private:
     QMetaObject::Connection _backConnection;
     int _tapListener = 0;
     int _keyListener = 0;
+    qreal _titleMaxWidth = 0;
 };
