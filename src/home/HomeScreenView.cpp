@@ -17,6 +17,7 @@
 #include "platform/Stage.h"
 #include "ui/Button.h"
 #include "utils/DragVerticalUtils.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsScene>
@@ -64,7 +65,7 @@ HomeScreenView::HomeScreenView()
     _moreButton->setText(QStringLiteral("MORE PLUMLEAF"));
     // Kept as far from the visible right edge as on a full-width screen, so that phones
     // narrower than 9:16 show it whole.
-    _moreButton->setPos(MORE_X - (AppConfig::APP_WIDTH - AppConfig::BOUNDS_RECT.width()), bottom);
+    _moreButton->setPos(MORE_X - (AppConfig::APP_WIDTH - ResizeUtils::visibleWidth()), bottom);
     _helpButton = new HelpButton(_column);
     _helpButton->setText(QStringLiteral("HELP"));
     _helpButton->setPos(HELP_X, bottom);

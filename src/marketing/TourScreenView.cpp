@@ -1,6 +1,5 @@
 #include "marketing/TourScreenView.h"
 
-#include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
 #include "app/model/AppModel.h"
 #include "app/model/SessionManager.h"
@@ -9,6 +8,7 @@
 #include "marketing/PageStrip.h"
 #include "marketing/PageSwipe.h"
 #include "platform/KeyInput.h"
+#include "utils/ResizeUtils.h"
 
 TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllowance)
     : _content(new Sprite(this))
@@ -18,7 +18,7 @@ TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllow
 {
     // On screens narrower than 9:16 the pages are wider than the visible width: show their
     // middle, as on a full-width screen.
-    _content->setX(qMin<qreal>(0, (AppConfig::BOUNDS_RECT.width() - PageStrip::PAGE_WIDTH) / 2));
+    _content->setX((ResizeUtils::visibleWidth() - PageStrip::PAGE_WIDTH) / 2);
     _bullets->draw(0);
     connect(_swipe, &PageSwipe::slideBegan, this, [this] { slideBegan(); });
     connect(_swipe, &PageSwipe::released, this, [this] { released(); });

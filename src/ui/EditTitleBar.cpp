@@ -5,6 +5,7 @@
 #include "platform/GlowEffect.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include "utils/ResizeUtils.h"
 
 #include <QGraphicsRectItem>
 #include <QPen>
@@ -40,7 +41,7 @@ EditTitleBar::EditTitleBar(const QString& titleText, const QString& editableScre
     , _stage(SessionManager::stage())
 {
     // At the visible right end of the bar, which phones narrower than 9:16 show short of 640.
-    const qreal right = visibleWidth();
+    const qreal right = ResizeUtils::visibleWidth();
     const qreal x = right - EDIT_AREA_WIDTH;
     _edit = controlText(QStringLiteral("Edit"), x, this);
     _done = controlText(QStringLiteral("Done"), x, this);

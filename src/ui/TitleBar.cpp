@@ -11,6 +11,7 @@
 #include "platform/TextField.h"
 #include "ui/BackButton.h"
 #include "ui/Button.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -43,7 +44,8 @@ TitleBar::TitleBar(QGraphicsItem* parent)
     _title = new TextField(this);
     _title->setFont(TITLE_FONT, TITLE_SIZE);
     _title->setColor(Qt::white);
-    _title->setWidth(visibleWidth());
+    // Centred on the width the screen shows.
+    _title->setWidth(ResizeUtils::visibleWidth());
     _title->setAlign(TextField::Align::Center);
     _title->setGraphicsEffect(new GlowEffect(QColor(0x36, 0x0E, 0x60), 0.75, 11));
     Stage::setMouseEnabled(_title, false);
@@ -77,11 +79,6 @@ QString TitleBar::text() const
     return _title->text();
 }
 
-qreal TitleBar::visibleWidth()
-{
-    const qreal bounds = AppConfig::BOUNDS_RECT.width();
-    return bounds > 0 ? qMin(AppConfig::APP_WIDTH, bounds) : AppConfig::APP_WIDTH;
-}
 
 void TitleBar::init()
 {

@@ -23,9 +23,6 @@ public:
     // Sets the title; the title and the back button are centred vertically on the bar.
     void setText(const QString& titleText);
     QString text() const;
-    // The width of the bar that the screen shows: the canvas width, or less on phones
-    // narrower than 9:16. The title is centred on it.
-    static qreal visibleWidth();
 
     // Starts passing taps on the back button and on the bar to the screen.
     void init() override;

@@ -1,5 +1,7 @@
 #include "utils/ResizeUtils.h"
 
+#include "app/constants/AppConfig.h"
+
 #include <QGraphicsItem>
 
 namespace {
@@ -55,4 +57,10 @@ QRectF ResizeUtils::coverRectBounds(const QRectF& appRect, const QRectF& screenR
         bounds.setHeight(appRect.height() - 2 * y);
     }
     return bounds;
+}
+
+qreal ResizeUtils::visibleWidth()
+{
+    const qreal bounds = AppConfig::BOUNDS_RECT.width();
+    return bounds > 0 ? qMin(AppConfig::APP_WIDTH, bounds) : AppConfig::APP_WIDTH;
 }

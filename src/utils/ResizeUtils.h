@@ -18,4 +18,7 @@ public:
     // The centred part of appRect with screenRect's proportions: what stays visible
     // when appRect is scaled to cover screenRect.
     static QRectF coverRectBounds(const QRectF& appRect, const QRectF& screenRect);
+    // How much of the canvas width a screen shows: all of it, or less on phones narrower
+    // than 9:16 (the whole width until the layout rectangles are set).
+    static qreal visibleWidth();
 };
