@@ -1,5 +1,7 @@
 #include "artwork/Lettering.h"
 
+#include "artwork/ShapeEffects.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,13 +78,10 @@ void Lettering::display(QPainter& painter, const QRectF& box, Qt::Alignment alig
     const QPainterPath path = linesPath(box, align, text, font, style.lineGap);
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    const auto roundPen = [](const QColor& colour, qreal width) {
-        return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    };
     // Outline strokes are centred on the glyph edge, so they are twice as wide.
     const auto paintShape = [&](const QPainterPath& shape, const QColor& fill, const QColor& outline) {
         if (style.outlineWidth > 0) {
-            painter.setPen(roundPen(outline, style.outlineWidth * 2));
+            painter.setPen(ShapeEffects::roundPen(outline, style.outlineWidth * 2));
             painter.drawPath(shape);
         }
         painter.fillPath(shape, fill);
@@ -92,7 +91,7 @@ void Lettering::display(QPainter& painter, const QRectF& box, Qt::Alignment alig
         QColor step = style.glow;
         step.setAlphaF(style.glow.alphaF() / GLOW_STEPS);
         for (int i = GLOW_STEPS; i >= 1; --i) {
-            painter.setPen(roundPen(step, style.outlineWidth * 2 + style.glowWidth * 2 * i / GLOW_STEPS));
+            painter.setPen(ShapeEffects::roundPen(step, style.outlineWidth * 2 + style.glowWidth * 2 * i / GLOW_STEPS));
             painter.drawPath(path);
         }
     }

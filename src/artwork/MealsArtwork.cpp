@@ -47,20 +47,15 @@ QPainterPath star(const QPointF& centre, qreal outer, qreal inner)
 
 void strokeStar(QPainter& painter, const QPainterPath& shape, const QColor& fill, const QColor& edge, qreal width)
 {
-    painter.setPen(QPen(edge, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(ShapeEffects::roundPen(edge, width));
     painter.setBrush(fill);
     painter.drawPath(shape);
 }
 
 void paintRowArrow(QPainter& painter)
 {
-    QPainterPath chevron;
-    chevron.moveTo(4, 4);
-    chevron.lineTo(16, 17);
-    chevron.lineTo(4, 30);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ArtPalette::ICON_GREY, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(chevron);
+    ShapeEffects::strokeChevron(painter, QPointF(4, 4), QPointF(16, 17), QPointF(4, 30),
+                                ShapeEffects::roundPen(ArtPalette::ICON_GREY, 4.5));
 }
 
 void paintMenuStarOn(QPainter& painter)

@@ -27,15 +27,8 @@ void label(QPainter& painter, const QRectF& box, Qt::Alignment align, const QStr
 void chevron(QPainter& painter, const QPointF& tip, qreal size, bool pointsLeft, const QColor& colour, qreal width)
 {
     const qreal dx = pointsLeft ? size * 0.6 : -size * 0.6;
-    QPainterPath path;
-    path.moveTo(tip + QPointF(dx, -size));
-    path.lineTo(tip);
-    path.lineTo(tip + QPointF(dx, size));
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
-    painter.restore();
+    ShapeEffects::strokeChevron(painter, tip + QPointF(dx, -size), tip, tip + QPointF(dx, size),
+                                ShapeEffects::roundPen(colour, width));
 }
 
 }
@@ -154,10 +147,10 @@ void ScreenSketch::heart(QPainter& painter, const QPointF& centre, qreal size, b
                   centre + QPointF(0, s * 0.85));
     painter.save();
     if (filled) {
-        painter.setPen(QPen(Qt::white, size * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(ShapeEffects::roundPen(Qt::white, size * 0.08));
         painter.setBrush(ArtPalette::TOMATO);
     } else {
-        painter.setPen(QPen(ArtPalette::ICON_GREY, size * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(ShapeEffects::roundPen(ArtPalette::ICON_GREY, size * 0.09));
         painter.setBrush(Qt::NoBrush);
     }
     painter.drawPath(shape);
@@ -251,7 +244,7 @@ void ScreenSketch::ingredientRow(QPainter& painter, qreal y, const QString& text
         painter.setPen(Qt::NoPen);
         painter.setBrush(ArtPalette::PURPLE);
         painter.drawEllipse(box, 24, 24);
-        painter.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(ShapeEffects::roundPen(Qt::white, 6));
         QPainterPath tick;
         tick.moveTo(box + QPointF(-11, 0));
         tick.lineTo(box + QPointF(-3, 9));

@@ -19,7 +19,7 @@ void ShapeEffects::softShadow(QPainter& painter, const QPainterPath& shape, cons
     step.setAlphaF(colour.alphaF() / (SHADOW_STEPS + 1));
     painter.setBrush(Qt::NoBrush);
     for (int i = SHADOW_STEPS; i >= 1; --i) {
-        painter.setPen(QPen(step, blur * 2 * i / SHADOW_STEPS, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(roundPen(step, blur * 2 * i / SHADOW_STEPS));
         painter.drawPath(moved);
     }
     QColor core = colour;
@@ -48,4 +48,23 @@ void ShapeEffects::gloss(QPainter& painter, const QRectF& rect, qreal radius, qr
     gradient.setColorAt(0, QColor(255, 255, 255, int(255 * strength)));
     gradient.setColorAt(1, QColor(255, 255, 255, 0));
     painter.fillPath(sheen, gradient);
+}
+
+QPen ShapeEffects::roundPen(const QColor& colour, qreal width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void ShapeEffects::strokeChevron(QPainter& painter, const QPointF& from, const QPointF& tip, const QPointF& to,
+                                 const QPen& pen)
+{
+    QPainterPath chevron;
+    chevron.moveTo(from);
+    chevron.lineTo(tip);
+    chevron.lineTo(to);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    painter.drawPath(chevron);
+    painter.restore();
 }

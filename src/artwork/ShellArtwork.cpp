@@ -2,6 +2,7 @@
 
 #include "artwork/ArtPalette.h"
 #include "artwork/Artwork.h"
+#include "artwork/ShapeEffects.h"
 #include "artwork/Sunburst.h"
 
 #include <QPainter>
@@ -24,33 +25,24 @@ void paintBurst(QPainter& painter)
 
 void paintBackButton(QPainter& painter)
 {
-    QPainterPath chevron;
-    chevron.moveTo(21, 8);
-    chevron.lineTo(7, 26);
-    chevron.lineTo(21, 44);
-    painter.setBrush(Qt::NoBrush);
     // A soft dark edge keeps the white chevron crisp on the purple bar.
-    painter.setPen(QPen(ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 90), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(chevron.translated(0, 1.5));
-    painter.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(chevron);
+    const QPointF edge(0, 1.5);
+    ShapeEffects::strokeChevron(painter, QPointF(21, 8) + edge, QPointF(7, 26) + edge, QPointF(21, 44) + edge,
+                                ShapeEffects::roundPen(ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 90), 9));
+    ShapeEffects::strokeChevron(painter, QPointF(21, 8), QPointF(7, 26), QPointF(21, 44),
+                                ShapeEffects::roundPen(Qt::white, 6));
 }
 
 void paintNextIcon(QPainter& painter)
 {
-    QPainterPath chevron;
-    chevron.moveTo(4, 3);
-    chevron.lineTo(12.5, 13);
-    chevron.lineTo(4, 23);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ArtPalette::ICON_GREY, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(chevron);
+    ShapeEffects::strokeChevron(painter, QPointF(4, 3), QPointF(12.5, 13), QPointF(4, 23),
+                                ShapeEffects::roundPen(ArtPalette::ICON_GREY, 3.4));
 }
 
 void paintDepartIcon(QPainter& painter)
 {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ArtPalette::ICON_GREY, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(ShapeEffects::roundPen(ArtPalette::ICON_GREY, 2.6));
     // An open box with an arrow leaving it to the top right.
     QPainterPath box;
     box.moveTo(9, 4.5);

@@ -48,7 +48,7 @@ void paintCheckOn(QPainter& painter)
     painter.setBrush(ArtPalette::PURPLE);
     painter.drawPath(disc);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(ShapeEffects::roundPen(Qt::white, 5));
     painter.drawPath(tick(s));
 }
 
@@ -79,7 +79,7 @@ QPainterPath leaf()
 void paintRecommendation(QPainter& painter, const QColor& fill, const QColor& edge, const QColor& mark)
 {
     const QPainterPath bubble = speechBubble();
-    painter.setPen(QPen(edge, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(ShapeEffects::roundPen(edge, 3));
     painter.setBrush(fill);
     painter.drawPath(bubble);
     painter.setPen(Qt::NoPen);
@@ -121,7 +121,7 @@ void paintCategoryIcon(QPainter& painter)
     arrow.lineTo(s * 0.88, s * 0.3);
     arrow.lineTo(s * 0.5, s * 0.76);
     arrow.closeSubpath();
-    painter.setPen(QPen(ArtPalette::PURPLE, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(ShapeEffects::roundPen(ArtPalette::PURPLE, 3));
     painter.setBrush(ArtPalette::PURPLE);
     painter.drawPath(arrow);
 }

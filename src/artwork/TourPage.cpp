@@ -76,7 +76,7 @@ void TourPage::paintCheckItem(QPainter& painter, qreal x, qreal y, qreal width, 
     painter.setBrush(ArtPalette::GREEN);
     painter.drawEllipse(QPointF(x + 20, y), 20, 20);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(ShapeEffects::roundPen(Qt::white, 5));
     QPainterPath tick;
     tick.moveTo(x + 10, y + 1);
     tick.lineTo(x + 17, y + 8);
@@ -94,18 +94,11 @@ void TourPage::paintHint(QPainter& painter, qreal y, const QString& text)
     Lettering::Style style;
     style.fill = ArtPalette::PURPLE;
     Lettering::display(painter, QRectF(0, y - 20, 640, 40), Qt::AlignCenter, text, font, style);
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ArtPalette::GREEN, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // Arrows point the way the finger moves.
     const qreal left = 320 - width / 2 - 22;
     for (int i = 0; i < 2; ++i) {
         const qreal x = left - i * 14;
-        QPainterPath chevron;
-        chevron.moveTo(x, y - 9);
-        chevron.lineTo(x - 8, y);
-        chevron.lineTo(x, y + 9);
-        painter.drawPath(chevron);
+        ShapeEffects::strokeChevron(painter, QPointF(x, y - 9), QPointF(x - 8, y), QPointF(x, y + 9),
+                                    ShapeEffects::roundPen(ArtPalette::GREEN, 4));
     }
-    painter.restore();
 }
