@@ -1,5 +1,6 @@
 #include "home/HelpButton.h"
 
+#include "home/MoreButton.h"
 #include "platform/TextField.h"
 
 #include <QBrush>
@@ -21,14 +22,7 @@ QPainterPath faceShape()
 }
 
 HelpButton::HelpButton(QGraphicsItem* parent)
-    : FaceButton(new QGraphicsPathItem(faceShape()),
-                 {.normalColor = NORMAL_COLOR,
-                  .pressedColor = PRESSED_COLOR,
-                  .shadowDistance = 2,
-                  .faceHeight = HEIGHT,
-                  .labelSize = 20,
-                  .labelWidth = WIDTH},
-                 parent)
+    : FaceButton(new QGraphicsPathItem(faceShape()), MoreButton::pillLook(WIDTH), parent)
 {
     // The badge and the "?" lie between the face and the label.
     auto* badge = new QGraphicsEllipseItem(-BADGE_RADIUS, HEIGHT / 2 - BADGE_RADIUS, 2 * BADGE_RADIUS,
@@ -44,13 +38,13 @@ HelpButton::HelpButton(QGraphicsItem* parent)
     _mark->stackBefore(label());
 
     label()->setY(LABEL_Y);
-    showFace(NORMAL_COLOR);
+    showFace(MoreButton::NORMAL_COLOR);
 }
 
 void HelpButton::setText(const QString& buttonText)
 {
     label()->setText(buttonText);
-    showFace(NORMAL_COLOR);
+    showFace(MoreButton::NORMAL_COLOR);
 }
 
 void HelpButton::showFace(const QColor& color)

@@ -14,8 +14,6 @@ public:
     static constexpr qreal HEIGHT = 40;
     static constexpr qreal END_RADIUS = 27;
     static constexpr qreal BADGE_RADIUS = 22;
-    static inline const QColor NORMAL_COLOR{0x6F, 0x94, 0x1D};
-    static inline const QColor PRESSED_COLOR{0x4C, 0x69, 0x0C};
     static inline const QColor BADGE_COLOR{0xAB, 0xCC, 0x62};
 
     explicit HelpButton(QGraphicsItem* parent = nullptr);

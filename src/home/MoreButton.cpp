@@ -17,14 +17,17 @@ QPainterPath pill()
 }
 
 MoreButton::MoreButton(QGraphicsItem* parent)
-    : FaceButton(new QGraphicsPathItem(pill()),
-                 {.normalColor = NORMAL_COLOR,
-                  .pressedColor = PRESSED_COLOR,
-                  .shadowDistance = 2,
-                  .faceHeight = HEIGHT,
-                  .labelSize = 20,
-                  .labelWidth = WIDTH},
-                 parent)
+    : FaceButton(new QGraphicsPathItem(pill()), pillLook(WIDTH), parent)
 {
     label()->setGraphicsEffect(DropShadow::create(2 * effectScale(), 0.5));
+}
+
+FaceButton::Look MoreButton::pillLook(qreal width)
+{
+    return {.normalColor = NORMAL_COLOR,
+            .pressedColor = PRESSED_COLOR,
+            .shadowDistance = 2,
+            .faceHeight = HEIGHT,
+            .labelSize = 20,
+            .labelWidth = width};
 }

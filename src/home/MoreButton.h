@@ -13,4 +13,7 @@ public:
     static inline const QColor PRESSED_COLOR{0x4C, 0x69, 0x0C};
 
     explicit MoreButton(QGraphicsItem* parent = nullptr);
+
+    // The look of the small green pills (this one and the help button) for a face this wide.
+    static Look pillLook(qreal width);
 };
