@@ -1,12 +1,12 @@
+#include "TestStorageFolder.h"
+
 #include "platform/DebugLog.h"
 #include "platform/LocalStore.h"
-#include "platform/StorageFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestStorage : public QObject
@@ -22,22 +22,19 @@ private slots:
     void aStoreThatCannotBeOpenedIsKeptAside();
 
 private:
-    std::unique_ptr<QTemporaryDir> _folder;
+    std::unique_ptr<TestStorageFolder> _folder;
 };
 
 void TestStorage::init()
 {
     DebugLog::setEcho(false);
     DebugLog::clear();
-    _folder = std::make_unique<QTemporaryDir>();
-    StorageFolder::setPath(_folder->path());
-    LocalStore::unloadAll();
+    _folder = std::make_unique<TestStorageFolder>();
 }
 
 void TestStorage::cleanup()
 {
-    LocalStore::unloadAll();
-    StorageFolder::setPath(QString());
+    _folder.reset();
 }
 
 void TestStorage::valuesSurviveARestart()

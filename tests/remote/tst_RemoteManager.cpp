@@ -1,4 +1,5 @@
 #include "LoopbackContent.h"
+#include "TestStorageFolder.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/model/RemoteManager.h"
@@ -6,12 +7,10 @@
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/LocalStore.h"
-#include "platform/StorageFolder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -72,7 +71,7 @@ class TestRemoteManager : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> _folder;
+    std::unique_ptr<TestStorageFolder> _folder;
     std::unique_ptr<LoopbackContent> _content;
     int _loadEnds = 0;
     bool _counting = false;
@@ -118,8 +117,7 @@ private slots:
 
     void init()
     {
-        _folder = std::make_unique<QTemporaryDir>();
-        StorageFolder::setPath(_folder->path());
+        _folder = std::make_unique<TestStorageFolder>();
         restart();
         Clock::instance().reset();
         DebugLog::clear();

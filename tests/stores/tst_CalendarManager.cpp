@@ -1,4 +1,5 @@
 #include "StoredSection.h"
+#include "TestStorageFolder.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/model/CalendarManager.h"
@@ -6,11 +7,9 @@
 #include "app/model/RecipeManager.h"
 #include "platform/DebugLog.h"
 #include "platform/LocalStore.h"
-#include "platform/StorageFolder.h"
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -52,7 +51,7 @@ class TestCalendarManager : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> _folder;
+    std::unique_ptr<TestStorageFolder> _folder;
 
     CalendarManager& restart()
     {
@@ -67,9 +66,7 @@ private slots:
     {
         DebugLog::setEcho(false);
         DebugLog::clear();
-        _folder = std::make_unique<QTemporaryDir>();
-        StorageFolder::setPath(_folder->path());
-        LocalStore::unloadAll();
+        _folder = std::make_unique<TestStorageFolder>();
         CalendarManager::resetInstance();
         FavoriteManager::resetInstance();
     }
@@ -78,8 +75,6 @@ private slots:
     {
         CalendarManager::resetInstance();
         FavoriteManager::resetInstance();
-        LocalStore::unloadAll();
-        StorageFolder::setPath(QString());
         _folder.reset();
     }
 

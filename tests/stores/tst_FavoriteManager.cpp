@@ -1,16 +1,15 @@
 #include "StoredSection.h"
+#include "TestStorageFolder.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/model/FavoriteManager.h"
 #include "platform/DebugLog.h"
 #include "platform/LocalStore.h"
-#include "platform/StorageFolder.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -37,7 +36,7 @@ class TestFavoriteManager : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> _folder;
+    std::unique_ptr<TestStorageFolder> _folder;
 
     FavoriteManager& restart()
     {
@@ -51,9 +50,7 @@ private slots:
     {
         DebugLog::setEcho(false);
         DebugLog::clear();
-        _folder = std::make_unique<QTemporaryDir>();
-        StorageFolder::setPath(_folder->path());
-        LocalStore::unloadAll();
+        _folder = std::make_unique<TestStorageFolder>();
         FavoriteManager::resetInstance();
         AppConfig::FAVORITES_BY_MEAL_NOT_MEAL_CATEGORY = true;
     }
@@ -62,8 +59,6 @@ private slots:
     {
         AppConfig::FAVORITES_BY_MEAL_NOT_MEAL_CATEGORY = true;
         FavoriteManager::resetInstance();
-        LocalStore::unloadAll();
-        StorageFolder::setPath(QString());
         _folder.reset();
     }
 

@@ -1,4 +1,5 @@
 #include "StoredSection.h"
+#include "TestStorageFolder.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/model/CalendarManager.h"
@@ -9,12 +10,10 @@
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
 #include "platform/LocalStore.h"
-#include "platform/StorageFolder.h"
 #include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -90,7 +89,7 @@ class TestShoppingCalendarScreenModel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> _folder;
+    std::unique_ptr<TestStorageFolder> _folder;
 
     // Plans breakfast, lunch and dinner (and no snacks) on the date.
     void planMainMeals(const QDate& date)
@@ -118,9 +117,7 @@ private slots:
     void init()
     {
         DebugLog::clear();
-        _folder = std::make_unique<QTemporaryDir>();
-        StorageFolder::setPath(_folder->path());
-        LocalStore::unloadAll();
+        _folder = std::make_unique<TestStorageFolder>();
         CalendarManager::resetInstance();
         FavoriteManager::resetInstance();
         ShoppingListManager::resetInstance();
@@ -132,8 +129,6 @@ private slots:
         CalendarManager::resetInstance();
         FavoriteManager::resetInstance();
         ShoppingListManager::resetInstance();
-        LocalStore::unloadAll();
-        StorageFolder::setPath(QString());
         _folder.reset();
     }
 

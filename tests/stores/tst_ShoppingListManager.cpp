@@ -1,10 +1,11 @@
+#include "TestStorageFolder.h"
+
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
 #include "platform/LocalStore.h"
 #include "platform/StorageFolder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -30,7 +31,7 @@ class TestShoppingListManager : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> _folder;
+    std::unique_ptr<TestStorageFolder> _folder;
     const std::shared_ptr<const Ingredient> _carrot = ingredient(QStringLiteral("60"), QStringLiteral("PRODUCE"));
     const std::shared_ptr<const Ingredient> _apple = ingredient(QStringLiteral("61"), QStringLiteral("PRODUCE"));
     const std::shared_ptr<const Ingredient> _milk = ingredient(QStringLiteral("5"), QStringLiteral("DAIRY & EGGS"));
@@ -77,17 +78,13 @@ private slots:
     {
         DebugLog::setEcho(false);
         DebugLog::clear();
-        _folder = std::make_unique<QTemporaryDir>();
-        StorageFolder::setPath(_folder->path());
-        LocalStore::unloadAll();
+        _folder = std::make_unique<TestStorageFolder>();
         ShoppingListManager::resetInstance();
     }
 
     void cleanup()
     {
         ShoppingListManager::resetInstance();
-        LocalStore::unloadAll();
-        StorageFolder::setPath(QString());
         _folder.reset();
     }
 
