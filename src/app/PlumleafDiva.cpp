@@ -98,7 +98,7 @@ void PlumleafDiva::computeLayoutRects()
         screen.moveTop(0);
     }
     AppConfig::SCREEN_RECT = screen;
-    AppConfig::BOUNDS_RECT = ResizeUtils::coverRectBounds(AppConfig::APP_RECT, AppConfig::SCREEN_RECT);
+    AppConfig::BOUNDS_RECT = ResizeUtils::layoutBounds(AppConfig::APP_RECT, AppConfig::SCREEN_RECT);
 
     const QRectF& app = AppConfig::APP_RECT;
     const QRectF& bounds = AppConfig::BOUNDS_RECT;

@@ -5,6 +5,7 @@
 #include "artwork/BookCover.h"
 #include "artwork/FoodMotifs.h"
 #include "artwork/Sunburst.h"
+#include "utils/ResizeUtils.h"
 
 #include <QPainter>
 
@@ -12,8 +13,9 @@ namespace {
 
 // Raised by 40 device pixels on the screen: 40 units at full scale, up to 120 on
 // screens a third as wide as the canvas. The sprigs sit at the bottom of a
-// full-scale screen.
+// full-scale screen. The burst carries on down to the bottom of the tallest phones.
 const QSizeF BACKGROUND_SIZE(640, 1136 + 120);
+const QSizeF BACKGROUND_EXTENT(640, ResizeUtils::TALLEST_CANVAS_HEIGHT + 120);
 constexpr qreal SPRIG_BOTTOM = 1136 + 40;
 // The book sits between the question (bottom near y 210) and the first
 // button (top at 72.3 % of the height), about 610 units.
@@ -21,9 +23,9 @@ const QSizeF BOOK_LARGE_SIZE(430, 561);
 
 void paintBackground(QPainter& painter)
 {
-    const QRectF area(QPointF(0, 0), BACKGROUND_SIZE);
     // The burst centres behind the book, which the screen centres near y 515.
-    Sunburst::paint(painter, area, QPointF(320, 555), Sunburst::sunny());
+    Sunburst::paint(painter, QRectF(QPointF(0, 0), BACKGROUND_SIZE), QRectF(QPointF(0, 0), BACKGROUND_EXTENT),
+                    QPointF(320, 555), Sunburst::sunny());
 
     // Sprigs in the lower corners frame the two answer buttons.
     const qreal bottom = SPRIG_BOTTOM;
@@ -39,7 +41,7 @@ void paintBackground(QPainter& painter)
 
 void IntroArtwork::registerAssets()
 {
-    Artwork::add(QStringLiteral("BackgroundIntro_spr"), BACKGROUND_SIZE, paintBackground);
+    Artwork::add(QStringLiteral("BackgroundIntro_spr"), BACKGROUND_EXTENT, paintBackground);
     Artwork::add(QStringLiteral("BookLarge_bm"), BOOK_LARGE_SIZE,
                  [](QPainter& painter) { BookCover::paint(painter, QRectF(QPointF(0, 0), BOOK_LARGE_SIZE)); });
 }

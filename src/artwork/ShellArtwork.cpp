@@ -4,6 +4,7 @@
 #include "artwork/Artwork.h"
 #include "artwork/ShapeEffects.h"
 #include "artwork/Sunburst.h"
+#include "utils/ResizeUtils.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,8 +12,10 @@
 namespace {
 
 // The background is raised 40 device pixels behind the screens: 40 units at full
-// scale, up to 120 on screens a third as wide as the canvas.
+// scale, up to 120 on screens a third as wide as the canvas. The burst is designed on
+// the canvas and carries on down to the bottom of the tallest phones.
 const QSizeF BURST_SIZE(640, 1136 + 120);
+const QSizeF BURST_EXTENT(640, ResizeUtils::TALLEST_CANVAS_HEIGHT + 120);
 const QSizeF BACK_BUTTON_SIZE(28, 52);
 const QSizeF NEXT_ICON_SIZE(16, 26);
 // Rows end at x 611 and the icon starts at x 589.
@@ -20,7 +23,8 @@ const QSizeF DEPART_ICON_SIZE(22, 22);
 
 void paintBurst(QPainter& painter)
 {
-    Sunburst::paint(painter, QRectF(QPointF(0, 0), BURST_SIZE), QPointF(320, 300), Sunburst::green());
+    Sunburst::paint(painter, QRectF(QPointF(0, 0), BURST_SIZE), QRectF(QPointF(0, 0), BURST_EXTENT), QPointF(320, 300),
+                    Sunburst::green());
 }
 
 void paintBackButton(QPainter& painter)
@@ -66,7 +70,7 @@ void paintDepartIcon(QPainter& painter)
 
 void ShellArtwork::registerAssets()
 {
-    Artwork::add(QStringLiteral("BackgroundGreenBurst_spr"), BURST_SIZE, paintBurst);
+    Artwork::add(QStringLiteral("BackgroundGreenBurst_spr"), BURST_EXTENT, paintBurst);
     Artwork::add(QStringLiteral("BackButton_bm"), BACK_BUTTON_SIZE, paintBackButton);
     Artwork::add(QStringLiteral("NextIcon_spr"), NEXT_ICON_SIZE, paintNextIcon);
     Artwork::add(QStringLiteral("DepartIcon_spr"), DEPART_ICON_SIZE, paintDepartIcon);

@@ -19,25 +19,39 @@ Sunburst::Colours Sunburst::sunny()
     return {QColor(0xCF, 0xEA, 0x8C), QColor(0xBE, 0xE0, 0x72), QColor(0xFF, 0xFB, 0xE6), QColor(0xA9, 0xD0, 0x5A)};
 }
 
+namespace {
+// How far from centre the farthest corner of the rectangle lies, plus a margin so no edge shows.
+qreal reachOf(const QRectF& rect, const QPointF& centre)
+{
+    return std::max({QLineF(centre, rect.topLeft()).length(), QLineF(centre, rect.topRight()).length(),
+                     QLineF(centre, rect.bottomLeft()).length(), QLineF(centre, rect.bottomRight()).length()}) + 10;
+}
+}
+
 void Sunburst::paint(QPainter& painter, const QRectF& area, const QPointF& centre, const Colours& colours, int rays)
 {
-    painter.save();
-    // Keeps a caller's clip (a shaped header, a phone screen) and adds the area to it.
-    painter.setClipRect(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.fillRect(area, colours.base);
+    paint(painter, area, area, centre, colours, rays);
+}
 
-    // Rays reach past the farthest corner so no edge shows.
-    const qreal reach = std::max({QLineF(centre, area.topLeft()).length(), QLineF(centre, area.topRight()).length(),
-                                  QLineF(centre, area.bottomLeft()).length(),
-                                  QLineF(centre, area.bottomRight()).length()}) + 10;
+void Sunburst::paint(QPainter& painter, const QRectF& area, const QRectF& extent, const QPointF& centre,
+                     const Colours& colours, int rays)
+{
+    painter.save();
+    // Keeps a caller's clip (a shaped header, a phone screen) and adds the extent to it.
+    painter.setClipRect(extent, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.fillRect(extent, colours.base);
+
+    // The glow and the fade follow area; the rays run on to the end of the extent.
+    const qreal reach = reachOf(area, centre);
+    const qreal rayReach = std::max(reach, reachOf(extent, centre));
     const qreal step = 360.0 / rays;
     QPainterPath rayPath;
     for (int i = 0; i < rays; i += 2) {
         const qreal from = qDegreesToRadians(i * step - 90);
         const qreal to = qDegreesToRadians((i + 1) * step - 90);
         rayPath.moveTo(centre);
-        rayPath.lineTo(centre + QPointF(std::cos(from), std::sin(from)) * reach);
-        rayPath.lineTo(centre + QPointF(std::cos(to), std::sin(to)) * reach);
+        rayPath.lineTo(centre + QPointF(std::cos(from), std::sin(from)) * rayReach);
+        rayPath.lineTo(centre + QPointF(std::cos(to), std::sin(to)) * rayReach);
         rayPath.closeSubpath();
     }
     painter.fillPath(rayPath, colours.ray);
@@ -48,7 +62,7 @@ void Sunburst::paint(QPainter& painter, const QRectF& area, const QPointF& centr
     glowMid.setAlphaF(0.55);
     glow.setColorAt(0.35, glowMid);
     glow.setColorAt(1, QColor(255, 255, 255, 0));
-    painter.fillRect(area, glow);
+    painter.fillRect(extent, glow);
 
     QRadialGradient fade(centre, reach);
     QColor edgeClear = colours.edge;
@@ -56,6 +70,6 @@ void Sunburst::paint(QPainter& painter, const QRectF& area, const QPointF& centr
     fade.setColorAt(0, edgeClear);
     fade.setColorAt(0.45, edgeClear);
     fade.setColorAt(1, colours.edge);
-    painter.fillRect(area, fade);
+    painter.fillRect(extent, fade);
     painter.restore();
 }

@@ -26,4 +26,8 @@ public:
     // Fills area with a burst around centre.
     static void paint(QPainter& painter, const QRectF& area, const QPointF& centre, const Colours& colours,
                       int rays = 28);
+    // Fills extent with the burst that area would show, faded into the edge colour beyond it:
+    // the same picture inside area, drawn further down or across for taller screens.
+    static void paint(QPainter& painter, const QRectF& area, const QRectF& extent, const QPointF& centre,
+                      const Colours& colours, int rays = 28);
 };

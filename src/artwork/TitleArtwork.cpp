@@ -7,6 +7,7 @@
 #include "artwork/ShapeEffects.h"
 #include "artwork/Sunburst.h"
 #include "artwork/Wordmark.h"
+#include "utils/ResizeUtils.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,9 +15,11 @@
 namespace {
 
 // Shown at y -40, so clip y 40 is the top of the screen; the sponsor's
-// caption sits at screen y 660 and its picture below it.
+// caption sits at screen y 660 and its picture below it. Designed on the canvas,
+// the panel carries on down to the bottom of the tallest phones.
 const QSizeF BACKGROUND_SIZE(640, 1176);
 constexpr qreal SCREEN_TOP = 40;
+const QSizeF BACKGROUND_EXTENT(640, SCREEN_TOP + ResizeUtils::TALLEST_CANVAS_HEIGHT);
 constexpr qreal PANEL_TOP = SCREEN_TOP + 636;
 
 void tagline(QPainter& painter, qreal y)
@@ -35,17 +38,26 @@ void tagline(QPainter& painter, qreal y)
                        Lettering::font(ArtPalette::DISPLAY_FONT, 30), text);
 }
 
-void sponsorPanel(QPainter& painter)
+// The panel's outline: a gentle arch at the top, straight down to bottom.
+QPainterPath panelDownTo(qreal bottom)
 {
     QPainterPath panel;
     panel.moveTo(0, PANEL_TOP + 20);
     panel.cubicTo(160, PANEL_TOP - 12, 480, PANEL_TOP - 12, 640, PANEL_TOP + 20);
-    panel.lineTo(640, BACKGROUND_SIZE.height());
-    panel.lineTo(0, BACKGROUND_SIZE.height());
+    panel.lineTo(640, bottom);
+    panel.lineTo(0, bottom);
     panel.closeSubpath();
-    ShapeEffects::softShadow(painter, panel, QPointF(0, -4), QColor(0x4C, 0x69, 0x0C, 80), 10);
-    // White behind the sponsor picture, warming to pale green at the foot.
-    ShapeEffects::fillVertical(painter, panel, Qt::white, ArtPalette::GREEN_PALE);
+    return panel;
+}
+
+void sponsorPanel(QPainter& painter)
+{
+    ShapeEffects::softShadow(painter, panelDownTo(BACKGROUND_EXTENT.height()), QPointF(0, -4),
+                             QColor(0x4C, 0x69, 0x0C, 80), 10);
+    // White behind the sponsor picture, warming to pale green at the foot of the canvas.
+    ShapeEffects::fillVertical(painter, panelDownTo(BACKGROUND_SIZE.height()), Qt::white, ArtPalette::GREEN_PALE);
+    painter.fillRect(QRectF(0, BACKGROUND_SIZE.height(), 640, BACKGROUND_EXTENT.height() - BACKGROUND_SIZE.height()),
+                     ArtPalette::GREEN_PALE);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ArtPalette::GREEN_MID, 5));
     QPainterPath edge;
@@ -59,8 +71,8 @@ void sponsorPanel(QPainter& painter)
     FoodMotifs::leaf(painter, QPointF(600, PANEL_TOP + 8), 70, -30, ArtPalette::LEAF);
     FoodMotifs::leaf(painter, QPointF(600, PANEL_TOP + 8), 60, -75, ArtPalette::LEAF_DARK.lighter(125));
 
-    // A little harvest along the bottom edge of tall screens.
-    const qreal foot = BACKGROUND_SIZE.height() - 46;
+    // A little harvest along the bottom edge of the screen.
+    const qreal foot = SCREEN_TOP + ResizeUtils::canvasRect().height() - 46;
     FoodMotifs::leaf(painter, QPointF(-6, foot + 30), 90, -25, ArtPalette::LEAF);
     FoodMotifs::citrusSlice(painter, QPointF(92, foot), 30, ArtPalette::ORANGE);
     FoodMotifs::tomato(painter, QPointF(168, foot + 10), 22);
@@ -72,8 +84,8 @@ void sponsorPanel(QPainter& painter)
 
 void paintBackground(QPainter& painter)
 {
-    const QRectF area(QPointF(0, 0), BACKGROUND_SIZE);
-    Sunburst::paint(painter, area, QPointF(320, SCREEN_TOP + 290), Sunburst::green());
+    Sunburst::paint(painter, QRectF(QPointF(0, 0), BACKGROUND_SIZE), QRectF(QPointF(0, 0), BACKGROUND_EXTENT),
+                    QPointF(320, SCREEN_TOP + 290), Sunburst::green());
     Wordmark::paint(painter, QRectF(40, SCREEN_TOP + 70, 560, 430));
     tagline(painter, SCREEN_TOP + 530);
     sponsorPanel(painter);
@@ -83,5 +95,5 @@ void paintBackground(QPainter& painter)
 
 void TitleArtwork::registerAssets()
 {
-    Artwork::add(QStringLiteral("BackgroundTitleScreen_spr"), BACKGROUND_SIZE, paintBackground);
+    Artwork::add(QStringLiteral("BackgroundTitleScreen_spr"), BACKGROUND_EXTENT, paintBackground);
 }

@@ -13,6 +13,7 @@
 #include "platform/BrowserOpener.h"
 #include "platform/Stage.h"
 #include "ui/SupportTextButton.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -23,7 +24,7 @@ HelpScreenView::HelpScreenView()
     if (AppScreenModel* model = AppModel::getInstance().currentScreen()) {
         model->init();
     }
-    auto* fill = new QGraphicsRectItem(AppConfig::APP_RECT, this);
+    auto* fill = new QGraphicsRectItem(ResizeUtils::canvasRect(), this);
     fill->setPen(Qt::NoPen);
     fill->setBrush(Qt::white);
 

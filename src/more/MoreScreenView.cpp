@@ -13,6 +13,7 @@
 #include "platform/Stage.h"
 #include "ui/SupportTextButton.h"
 #include "utils/DragVerticalUtils.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -27,7 +28,7 @@ MoreScreenView::MoreScreenView()
     : _model(new MoreScreenModel)
 {
     _model->setParent(this);
-    auto* fill = new QGraphicsRectItem(AppConfig::APP_RECT, this);
+    auto* fill = new QGraphicsRectItem(ResizeUtils::canvasRect(), this);
     fill->setPen(Qt::NoPen);
     fill->setBrush(Qt::white);
 

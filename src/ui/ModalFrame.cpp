@@ -1,6 +1,7 @@
 #include "ui/ModalFrame.h"
 
 #include "app/constants/AppConfig.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsPathItem>
@@ -12,7 +13,7 @@ ModalFrame::ModalFrame(qreal boxWidth, QGraphicsItem* parent)
     : Sprite(parent)
     , _boxWidth(boxWidth)
 {
-    auto* veil = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, AppConfig::APP_HEIGHT, this);
+    auto* veil = new QGraphicsRectItem(ResizeUtils::canvasRect(), this);
     veil->setPen(Qt::NoPen);
     veil->setBrush(QColor(0, 0, 0, 128));
 

@@ -59,8 +59,22 @@ QRectF ResizeUtils::coverRectBounds(const QRectF& appRect, const QRectF& screenR
     return bounds;
 }
 
+QRectF ResizeUtils::layoutBounds(const QRectF& appRect, const QRectF& screenRect)
+{
+    // Narrower than 9:16 (most phones today): cropping the sides would cut controls off.
+    if (screenRect.width() * 16 < screenRect.height() * 9) {
+        return QRectF(0, 0, appRect.width(), appRect.width() * screenRect.height() / screenRect.width());
+    }
+    return coverRectBounds(appRect, screenRect);
+}
+
 qreal ResizeUtils::visibleWidth()
 {
     const qreal bounds = AppConfig::BOUNDS_RECT.width();
     return bounds > 0 ? qMin(AppConfig::APP_WIDTH, bounds) : AppConfig::APP_WIDTH;
+}
+
+QRectF ResizeUtils::canvasRect()
+{
+    return QRectF(0, 0, AppConfig::APP_WIDTH, qMax(AppConfig::APP_HEIGHT, AppConfig::BOUNDS_RECT.height()));
 }

@@ -1,5 +1,6 @@
 #include "artwork/Artwork.h"
 #include "platform/AssetLibrary.h"
+#include "utils/ResizeUtils.h"
 #include "platform/DebugLog.h"
 
 #include <QFont>
@@ -61,9 +62,10 @@ void tst_Artwork::asset_data()
     QTest::addColumn<QSizeF>("size");
     QTest::addColumn<bool>("opaque");
 
-    // Raised by 40 units, or by 40 device pixels on screens down to a third of the canvas width.
-    const QSizeF raisedBackground(640, 1176);
-    const QSizeF pixelRaisedBackground(640, 1256);
+    // Down to the bottom of the tallest phones, raised by 40 units, or by 40 device pixels
+    // on screens down to a third of the canvas width.
+    const QSizeF raisedBackground(640, ResizeUtils::TALLEST_CANVAS_HEIGHT + 40);
+    const QSizeF pixelRaisedBackground(640, ResizeUtils::TALLEST_CANVAS_HEIGHT + 120);
     const QSizeF page(640, 1136);
     QTest::newRow("green burst") << "BackgroundGreenBurst_spr" << pixelRaisedBackground << true;
     QTest::newRow("title background") << "BackgroundTitleScreen_spr" << raisedBackground << true;

@@ -10,6 +10,8 @@ class TestResizeUtils : public QObject
 private slots:
     void coverRectBounds_data();
     void coverRectBounds();
+    void layoutBounds_data();
+    void layoutBounds();
     void coverCentresAndCovers();
     void containFitsFromTopLeft();
 };
@@ -35,6 +37,34 @@ void TestResizeUtils::coverRectBounds()
     QVERIFY2(qAbs(bounds.y() - expected.y()) < 1e-6, qPrintable(QString::number(bounds.y())));
     QVERIFY2(qAbs(bounds.width() - expected.width()) < 1e-6, qPrintable(QString::number(bounds.width())));
     QVERIFY2(qAbs(bounds.height() - expected.height()) < 1e-6, qPrintable(QString::number(bounds.height())));
+}
+
+void TestResizeUtils::layoutBounds_data()
+{
+    QTest::addColumn<QRectF>("screen");
+    QTest::addColumn<QRectF>("expected");
+    // 9:16 and wider: the centred cover bounds.
+    QTest::newRow("9:16 540x960") << QRectF(0, 0, 540, 960) << QRectF(0.5, 0, 639, 1136);
+    QTest::newRow("2:3 640x960") << QRectF(0, 0, 640, 960) << QRectF(0, 88, 640, 960);
+    QTest::newRow("3:4 768x1024") << QRectF(0, 0, 768, 1024) << QRectF(0, 141.333333333, 640, 853.333333333);
+    // Narrower: the whole width, and taller than the canvas.
+    QTest::newRow("6:13 360x780") << QRectF(0, 0, 360, 780) << QRectF(0, 0, 640, 1386.666666667);
+    QTest::newRow("9:20 1080x2400") << QRectF(0, 0, 1080, 2400) << QRectF(0, 0, 640, 1422.222222222);
+    QTest::newRow("just under 9:16") << QRectF(0, 0, 1080, 1921) << QRectF(0, 0, 640, 1138.370370370);
+}
+
+void TestResizeUtils::layoutBounds()
+{
+    QFETCH(QRectF, screen);
+    QFETCH(QRectF, expected);
+    const QRectF bounds = ResizeUtils::layoutBounds(QRectF(0, 0, 640, 1136), screen);
+    for (const auto& [actual, wanted] : {std::pair{bounds.x(), expected.x()}, std::pair{bounds.y(), expected.y()},
+                                         std::pair{bounds.width(), expected.width()},
+                                         std::pair{bounds.height(), expected.height()}}) {
+        QVERIFY2(qAbs(actual - wanted) < 1e-6, qPrintable(QStringLiteral("%1 x %2 y %3 w %4 h %5")
+                                                            .arg(actual).arg(bounds.x()).arg(bounds.y())
+                                                            .arg(bounds.width()).arg(bounds.height())));
+    }
 }
 
 void TestResizeUtils::coverCentresAndCovers()

@@ -86,7 +86,7 @@ void TestShoppingTitleView::editControlOnlyOnTheShoppingList()
     title->dispose();
 }
 
-// On a phone narrower than 9:16 the screen shows about 524 of the 640 units.
+// A phone narrower than 9:16 shows the whole width: the Edit control sits at its right end.
 void TestShoppingTitleView::editControlAtTheVisibleRightEnd()
 {
     TestDevice device;
@@ -100,7 +100,7 @@ void TestShoppingTitleView::editControlAtTheVisibleRightEnd()
     title->setScreen(owner);
     title->init();
     const qreal visibleRight = AppConfig::BOUNDS_RECT.width();
-    QVERIFY(visibleRight < 530);
+    QCOMPARE(visibleRight, AppConfig::APP_WIDTH);
     QCOMPARE(title->editArea()->mapRectToItem(owner, title->editArea()->childrenBoundingRect()).right(), visibleRight);
     app.tap(QPointF(visibleRight - 40, 54));
     QVERIFY(title->isEditing());

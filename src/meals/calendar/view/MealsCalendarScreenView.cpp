@@ -23,6 +23,7 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "utils/DragVerticalUtils.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -77,7 +78,7 @@ MealsCalendarScreenView::MealsCalendarScreenView()
     }
     _currentDate = SessionManager::mealDate();
 
-    auto* background = new QGraphicsRectItem(AppConfig::APP_RECT, this);
+    auto* background = new QGraphicsRectItem(ResizeUtils::canvasRect(), this);
     background->setPen(Qt::NoPen);
     background->setBrush(Qt::white);
     background->setZValue(BACKGROUND);

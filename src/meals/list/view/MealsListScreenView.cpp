@@ -20,6 +20,7 @@
 #include "platform/OneShotTimer.h"
 #include "platform/Stage.h"
 #include "utils/DragVerticalUtils.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -80,7 +81,7 @@ MealsListScreenView::MealsListScreenView()
     }
     _model->init();
 
-    auto* background = new QGraphicsRectItem(AppConfig::APP_RECT, this);
+    auto* background = new QGraphicsRectItem(ResizeUtils::canvasRect(), this);
     background->setPen(Qt::NoPen);
     background->setBrush(Qt::white);
     background->setZValue(BACKGROUND);

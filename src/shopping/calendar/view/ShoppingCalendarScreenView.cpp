@@ -17,6 +17,7 @@
 #include "shopping/calendar/view/modal/StartNewList.h"
 #include "shopping/calendar/view/ui/ViewShoppingListButton.h"
 #include "shopping/view/ShoppingTitleView.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QDate>
@@ -60,7 +61,7 @@ void discard(QGraphicsObject* item)
 ShoppingCalendarScreenView::ShoppingCalendarScreenView()
     : _model(std::make_unique<ShoppingCalendarScreenModel>())
 {
-    fill(QRectF(0, 0, AppConfig::APP_WIDTH, AppConfig::APP_HEIGHT), Qt::white, this);
+    fill(ResizeUtils::canvasRect(), Qt::white, this);
     fill(QRectF(0, BAND_TOP, AppConfig::APP_WIDTH, BAND_HEIGHT), BAND_COLOR, this);
 
     _pages = new Sprite(this);

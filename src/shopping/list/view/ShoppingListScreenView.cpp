@@ -15,6 +15,7 @@
 #include "shopping/view/ShoppingTitleView.h"
 #include "shopping/view/ui/RecommendationBubble.h"
 #include "utils/DragVerticalUtils.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -48,7 +49,7 @@ void discard(QGraphicsObject* item)
 ShoppingListScreenView::ShoppingListScreenView()
     : _model(std::make_unique<ShoppingListScreenModel>())
 {
-    auto* page = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, AppConfig::APP_HEIGHT, this);
+    auto* page = new QGraphicsRectItem(ResizeUtils::canvasRect(), this);
     page->setPen(Qt::NoPen);
     page->setBrush(Qt::white);
     page->setZValue(PAGE_LAYER);

@@ -4,6 +4,7 @@
 #include "platform/AssetLibrary.h"
 #include "platform/TextField.h"
 #include "ui/ModalButton.h"
+#include "utils/ResizeUtils.h"
 
 namespace {
 constexpr qreal CONTENT_TOP = 35;
@@ -55,5 +56,5 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     });
 
     const qreal height = _okButton->y() + ModalButton::HEIGHT;
-    fitBox(height, AppConfig::APP_HEIGHT);
+    fitBox(height, ResizeUtils::canvasRect().height());
 }

@@ -3,6 +3,7 @@
 #include "app/constants/AppConfig.h"
 #include "platform/TextField.h"
 #include "ui/ModalButton.h"
+#include "utils/ResizeUtils.h"
 
 namespace {
 constexpr qreal TOP_PADDING = 35;
@@ -60,7 +61,7 @@ void AreYouSureDelete::populate(const QString& deleteText, const QString& catego
     _ok->setY(buttonsY);
     const qreal height = buttonsY + ModalButton::HEIGHT;
 
-    fitBox(height, AppConfig::APP_HEIGHT);
+    fitBox(height, ResizeUtils::canvasRect().height());
 }
 
 QString AreYouSureDelete::promptText() const
