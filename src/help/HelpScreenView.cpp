@@ -1,17 +1,14 @@
 #include "help/HelpScreenView.h"
 
-#include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
 #include "app/model/AppModel.h"
-#include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
 #include "app/view/AppScreenModel.h"
 #include "event/NavigationEvent.h"
 #include "help/HelpLinks.h"
 #include "help/HelpTitleView.h"
-#include "platform/AssetLibrary.h"
 #include "platform/BrowserOpener.h"
-#include "platform/Stage.h"
+#include "ui/SupportList.h"
 #include "ui/SupportTextButton.h"
 #include "utils/ResizeUtils.h"
 
@@ -28,28 +25,15 @@ HelpScreenView::HelpScreenView()
     fill->setPen(Qt::NoPen);
     fill->setBrush(Qt::white);
 
-    QGraphicsObject* splash = AssetLibrary::createClip(QStringLiteral("HelpSplashImage_spr"), this);
-    QGraphicsObject* gradient = AssetLibrary::createClip(QStringLiteral("LightBackgroundGradient_spr"), this);
-    gradient->setY(splash->y() + splash->boundingRect().height());
-
-    const qreal top = gradient->y();
-    _tour = addEntry(QStringLiteral("How to Use this App"), SupportTextButton::NEXT, top);
-    _about = addEntry(QStringLiteral("About the Plumleaf Diva"), SupportTextButton::NEXT, top);
-    _buy = addEntry(QStringLiteral("Where to Buy the Book"), SupportTextButton::DEPART, top);
+    _list = new SupportList(QStringLiteral("HelpSplashImage_spr"), this);
+    _tour = _list->addRow(QStringLiteral("How to Use this App"), SupportTextButton::NEXT);
+    _about = _list->addRow(QStringLiteral("About the Plumleaf Diva"), SupportTextButton::NEXT);
+    _buy = _list->addRow(QStringLiteral("Where to Buy the Book"), SupportTextButton::DEPART);
     _buy->setLink(HelpLinks::BOOKS_PAGE);
-    _more = addEntry(QStringLiteral("More Plumleaf"), SupportTextButton::NEXT, top);
+    _more = _list->addRow(QStringLiteral("More Plumleaf"), SupportTextButton::NEXT);
 
     _title = new HelpTitleView(this);
     _title->setScreen(this);
-}
-
-SupportTextButton* HelpScreenView::addEntry(const QString& text, const QString& type, qreal top)
-{
-    auto* entry = new SupportTextButton(this);
-    entry->populate(text, type);
-    entry->setY(top + SupportTextButton::HEIGHT * _entries.size());
-    _entries << entry;
-    return entry;
 }
 
 void HelpScreenView::init()
@@ -63,9 +47,7 @@ void HelpScreenView::init()
         }
     });
     _taps << connect(_more, &SupportTextButton::tapped, this, [this] { openScreen(AppScreenName::MORE); });
-    if (Stage* stage = SessionManager::stage()) {
-        _releaseListener = stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
-    }
+    _list->init();
 }
 
 void HelpScreenView::pause()
@@ -85,13 +67,7 @@ void HelpScreenView::dispose()
         disconnect(tap);
     }
     _taps.clear();
-    for (SupportTextButton* entry : _entries) {
-        entry->dispose();
-    }
-    if (Stage* stage = SessionManager::stage(); stage && _releaseListener) {
-        stage->unlisten(_releaseListener);
-    }
-    _releaseListener = 0;
+    _list->dispose();
 }
 
 void HelpScreenView::passEvent(const QString& event)
@@ -109,11 +85,4 @@ QString HelpScreenView::screenName() const
 void HelpScreenView::openScreen(const QString& name)
 {
     AppModel::getInstance().setScreen(name, true, std::make_shared<SlideTransition>());
-}
-
-void HelpScreenView::unselectAll()
-{
-    for (SupportTextButton* entry : _entries) {
-        entry->unselect();
-    }
 }

@@ -6,10 +6,12 @@
 #include <QMetaObject>
 
 class HelpTitleView;
+class SupportList;
 class SupportTextButton;
 
 // The help menu: the onboarding tour again, the marketing pages, the
-// programme's books page in the browser, and the More screen.
+// programme's books page in the browser, and the More screen. The list scrolls
+// on screens too short for it.
 class HelpScreenView : public AppScreenView
 {
     Q_OBJECT
@@ -25,16 +27,13 @@ public:
     QString screenName() const override;
 
 private:
-    SupportTextButton* addEntry(const QString& text, const QString& type, qreal top);
     void openScreen(const QString& name);
-    void unselectAll();
 
-    QList<SupportTextButton*> _entries;
+    SupportList* _list;
     SupportTextButton* _tour;
     SupportTextButton* _about;
     SupportTextButton* _buy;
     SupportTextButton* _more;
     HelpTitleView* _title;
     QList<QMetaObject::Connection> _taps;
-    int _releaseListener = 0;
 };

@@ -1,28 +1,19 @@
 #include "more/MoreScreenView.h"
 
-#include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
 #include "app/model/AppModel.h"
-#include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
 #include "event/NavigationEvent.h"
 #include "more/MoreScreenModel.h"
 #include "more/MoreTitleView.h"
-#include "platform/AssetLibrary.h"
 #include "platform/BrowserOpener.h"
-#include "platform/Stage.h"
+#include "ui/SupportList.h"
 #include "ui/SupportTextButton.h"
-#include "utils/DragVerticalUtils.h"
 #include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
 #include <QPen>
-
-namespace {
-// The scroll window stops this much short of the visible height.
-constexpr qreal SCROLL_WINDOW_SHORTFALL = 20;
-}
 
 MoreScreenView::MoreScreenView()
     : _model(new MoreScreenModel)
@@ -32,17 +23,9 @@ MoreScreenView::MoreScreenView()
     fill->setPen(Qt::NoPen);
     fill->setBrush(Qt::white);
 
-    // The splash, the gradient and the links scroll as one block.
-    _content = new Sprite(this);
-
-    AssetLibrary::createClip(QStringLiteral("MoreSplashImage_spr"), _content);
-    AssetLibrary::createClip(QStringLiteral("LightBackgroundGradient_spr"), _content)->setY(LINKS_TOP);
+    _list = new SupportList(QStringLiteral("MoreSplashImage_spr"), this);
     for (const MoreLink& link : _model->getLinks()) {
-        auto* button = new SupportTextButton(_content);
-        button->populate(link.text(), SupportTextButton::DEPART);
-        button->setLink(link.url());
-        button->setY(LINKS_TOP + SupportTextButton::HEIGHT * _links.size());
-        _links << button;
+        _list->addRow(link.text(), SupportTextButton::DEPART)->setLink(link.url());
     }
 
     _title = new MoreTitleView(this);
@@ -52,24 +35,14 @@ MoreScreenView::MoreScreenView()
 void MoreScreenView::init()
 {
     _title->init();
-    for (SupportTextButton* link : _links) {
+    for (SupportTextButton* link : _list->rows()) {
         _taps << connect(link, &SupportTextButton::tapped, this, [link] {
             if (link->linkButton()) {
                 BrowserOpener::open(link->url());
             }
         });
     }
-    // A row's highlight is still pending after a quick tap; any release clears it.
-    if (Stage* stage = SessionManager::stage()) {
-        _releaseListener = stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
-    }
-    const qreal listBottom = LINKS_TOP + SupportTextButton::HEIGHT * (_links.size() + 1);
-    const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
-    if (listBottom - visibleHeight >= 1) {
-        _scroller = new DragVerticalUtils(this);
-        connect(_scroller, &DragVerticalUtils::dragEvent, this, [this](const DragEvent& event) { onDrag(event.type()); });
-        _scroller->enable(_content, QRectF(0, _content->y(), AppConfig::APP_WIDTH, visibleHeight - SCROLL_WINDOW_SHORTFALL));
-    }
+    _list->init();
 }
 
 void MoreScreenView::pause()
@@ -89,20 +62,7 @@ void MoreScreenView::dispose()
         disconnect(tap);
     }
     _taps.clear();
-    for (SupportTextButton* link : _links) {
-        link->dispose();
-    }
-    if (Stage* stage = SessionManager::stage(); stage && _releaseListener) {
-        stage->unlisten(_releaseListener);
-    }
-    _releaseListener = 0;
-    if (_scroller) {
-        _scroller->disconnect(this);
-        _scroller->disable();
-        _scroller->dispose();
-        _scroller->deleteLater();
-        _scroller = nullptr;
-    }
+    _list->dispose();
 }
 
 void MoreScreenView::passEvent(const QString& event)
@@ -116,29 +76,4 @@ void MoreScreenView::passEvent(const QString& event)
 QString MoreScreenView::screenName() const
 {
     return AppScreenName::MORE;
-}
-
-void MoreScreenView::onDrag(const QString& type)
-{
-    if (type == DragEvent::INIT) {
-        setLinksTakeTaps(false);
-        unselectAll();
-    } else if (type == DragEvent::END) {
-        setLinksTakeTaps(true);
-    }
-}
-
-void MoreScreenView::setLinksTakeTaps(bool take)
-{
-    for (SupportTextButton* link : _links) {
-        Stage::setMouseEnabled(link, take);
-        Stage::setMouseChildren(link, take);
-    }
-}
-
-void MoreScreenView::unselectAll()
-{
-    for (SupportTextButton* link : _links) {
-        link->unselect();
-    }
 }

@@ -5,11 +5,9 @@
 #include <QList>
 #include <QMetaObject>
 
-class DragVerticalUtils;
 class MoreScreenModel;
 class MoreTitleView;
-class Sprite;
-class SupportTextButton;
+class SupportList;
 
 // The links of the remote content's "More" list under a splash picture; each
 // opens its page in the system browser. The list scrolls when it is taller than
@@ -18,8 +16,6 @@ class MoreScreenView : public AppScreenView
 {
     Q_OBJECT
 public:
-    static constexpr qreal LINKS_TOP = 510;
-
     MoreScreenView();
 
     void init() override;
@@ -31,15 +27,8 @@ public:
     QString screenName() const override;
 
 private:
-    void onDrag(const QString& type);
-    void setLinksTakeTaps(bool take);
-    void unselectAll();
-
     MoreScreenModel* _model;
-    Sprite* _content;
-    QList<SupportTextButton*> _links;
+    SupportList* _list;
     MoreTitleView* _title;
-    DragVerticalUtils* _scroller = nullptr;
     QList<QMetaObject::Connection> _taps;
-    int _releaseListener = 0;
 };

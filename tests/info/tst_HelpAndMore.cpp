@@ -9,6 +9,7 @@
 #include "home/MoreButton.h"
 #include "more/MoreScreenView.h"
 #include "platform/BrowserOpener.h"
+#include "ui/SupportList.h"
 #include "platform/KeyInput.h"
 #include "ui/BackButton.h"
 
@@ -218,7 +219,7 @@ void TestHelpAndMore::moreShowsTheLinksBySortPosition()
     QCOMPARE(rowTexts(app), (QStringList{"one", "two", "three", "nine"}));
     const QList<SupportTextButton*> rows = itemsOf<SupportTextButton>(app.currentView());
     for (int index = 0; index < rows.size(); ++index) {
-        QCOMPARE(rows[index]->y(), MoreScreenView::LINKS_TOP + SupportTextButton::HEIGHT * index);
+        QCOMPARE(rows[index]->y(), SupportList::ROWS_TOP + SupportTextButton::HEIGHT * index);
     }
 
     tapText(app, QStringLiteral("two"));
@@ -296,7 +297,7 @@ void TestHelpAndMore::aLongListScrollsAndItsLinksIgnoreTapsWhileDragging()
     QVERIFY(BrowserOpener::opened().isEmpty());
     // Resting within its range: the last row's bottom (and its 1-unit rule) no higher
     // than the bottom of the scroll window.
-    const qreal lastRowBottom = MoreScreenView::LINKS_TOP + SupportTextButton::HEIGHT * 10 + 1;
+    const qreal lastRowBottom = SupportList::ROWS_TOP + SupportTextButton::HEIGHT * 10 + 1;
     QVERIFY(content->y() >= -(lastRowBottom - (AppConfig::BOUNDS_RECT.height() - 20)) - 1e-6);
 
     // Once the content has come to rest the rows take taps again.

@@ -1,0 +1,93 @@
+#include "ui/SupportList.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/model/SessionManager.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Stage.h"
+#include "ui/SupportTextButton.h"
+#include "utils/DragVerticalUtils.h"
+
+namespace {
+// The scroll window stops this much short of the visible height.
+constexpr qreal SCROLL_WINDOW_SHORTFALL = 20;
+}
+
+SupportList::SupportList(const QString& splashAsset, QGraphicsItem* parent)
+    : Sprite(parent)
+{
+    AssetLibrary::createClip(splashAsset, this);
+    AssetLibrary::createClip(QStringLiteral("LightBackgroundGradient_spr"), this)->setY(ROWS_TOP);
+}
+
+SupportList::~SupportList()
+{
+    dispose();
+}
+
+SupportTextButton* SupportList::addRow(const QString& text, const QString& type)
+{
+    auto* row = new SupportTextButton(this);
+    row->populate(text, type);
+    row->setY(ROWS_TOP + SupportTextButton::HEIGHT * _rows.size());
+    _rows << row;
+    return row;
+}
+
+void SupportList::init()
+{
+    // A row's highlight is still pending after a quick tap; any release clears it.
+    if (Stage* stage = SessionManager::stage(); stage && !_releaseListener) {
+        _releaseListener = stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
+    }
+    // Scrolls once the rows and a row's height of room below them pass the visible bottom.
+    const qreal rowsBottom = ROWS_TOP + SupportTextButton::HEIGHT * (_rows.size() + 1);
+    const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
+    if (!_scroller && rowsBottom - visibleHeight >= 1) {
+        _scroller = new DragVerticalUtils(this);
+        connect(_scroller, &DragVerticalUtils::dragEvent, this, [this](const DragEvent& event) { onDrag(event.type()); });
+        _scroller->enable(this, QRectF(0, y(), AppConfig::APP_WIDTH, visibleHeight - SCROLL_WINDOW_SHORTFALL));
+    }
+}
+
+void SupportList::dispose()
+{
+    for (SupportTextButton* row : _rows) {
+        row->dispose();
+    }
+    if (Stage* stage = SessionManager::stage(); stage && _releaseListener) {
+        stage->unlisten(_releaseListener);
+    }
+    _releaseListener = 0;
+    if (_scroller) {
+        _scroller->disconnect(this);
+        _scroller->disable();
+        _scroller->dispose();
+        _scroller->deleteLater();
+        _scroller = nullptr;
+    }
+}
+
+void SupportList::onDrag(const QString& type)
+{
+    if (type == DragEvent::INIT) {
+        setRowsTakeTaps(false);
+        unselectAll();
+    } else if (type == DragEvent::END) {
+        setRowsTakeTaps(true);
+    }
+}
+
+void SupportList::setRowsTakeTaps(bool take)
+{
+    for (SupportTextButton* row : _rows) {
+        Stage::setMouseEnabled(row, take);
+        Stage::setMouseChildren(row, take);
+    }
+}
+
+void SupportList::unselectAll()
+{
+    for (SupportTextButton* row : _rows) {
+        row->unselect();
+    }
+}
