@@ -3,7 +3,11 @@
 #include "meals/calendar/view/ui/MealsCalendar.h"
 #include "meals/calendar/view/ui/MealsCalendarDate.h"
 #include "meals/calendar/view/ui/ShoppingCalendar.h"
+#include "meals/calendar/view/ui/MealsCalendarWeekHeading.h"
 #include "meals/calendar/view/ui/ShoppingCalendarDate.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QTest>
 
@@ -90,8 +94,30 @@ void TestCalendarWidgets::weekShowsSevenDaysAndMarksTheSelectedOne()
         QCOMPARE(cell->numberText(), numbers.at(i));
         QCOMPARE(cell->isSelected(), i == 4);
         QCOMPARE(cell->numberColor(), i == 4 ? QColor(Qt::white) : QColor(Qt::black));
-        QCOMPARE(cell->pos(), QPointF(i * 640.0 / 7, 40));
+        QCOMPARE(cell->pos(), QPointF(i * 640.0 / 7, 40 + CalendarPage::HEADING_GAP));
     }
+    // The selected day's circle stays clear of its weekday letter above it.
+    QImage picture(640, 200, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    stage.container->scene()->render(&painter, QRectF(0, 0, 640, 200), QRectF(0, 0, 640, 200));
+    painter.end();
+    const QColor circle = CalendarDate::CIRCLE_COLOR;
+    int letterBottom = -1;
+    int circleTop = picture.height();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = int(4 * 640.0 / 7); x < int(5 * 640.0 / 7); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (qAbs(pixel.red() - circle.red()) + qAbs(pixel.green() - circle.green()) +
+                    qAbs(pixel.blue() - circle.blue()) < 30) {
+                circleTop = qMin(circleTop, y);
+            } else if (y < MealsCalendarWeekHeading::HEIGHT && pixel.lightness() < 128) {
+                letterBottom = y;
+            }
+        }
+    }
+    QVERIFY(letterBottom > 0);
+    QVERIFY2(circleTop > letterBottom + 2, qPrintable(QStringLiteral("letter to %1, circle from %2").arg(letterBottom).arg(circleTop)));
     QCOMPARE(MealsCalendar::weekday(QDate(2014, 5, 1)), 4);
     QCOMPARE(MealsCalendar::weekday(QDate(2014, 4, 27)), 0);
 }
@@ -143,7 +169,7 @@ void TestCalendarWidgets::monthGrid()
     for (const ShoppingCalendarDate* cell : grid->cells()) {
         QCOMPARE(cell->numberColor(), cell->isDisabled() ? QColor(0x666666) : QColor(Qt::black));
     }
-    QCOMPARE(grid->cells().at(41)->pos(), QPointF(6 * 640.0 / 7, 5 * (640.0 / 7 - 9) + 40));
+    QCOMPARE(grid->cells().at(41)->pos(), QPointF(6 * 640.0 / 7, 5 * (640.0 / 7 - 9) + 40 + CalendarPage::HEADING_GAP));
 }
 
 void TestCalendarWidgets::leapYears_data()

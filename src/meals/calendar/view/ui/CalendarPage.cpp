@@ -35,7 +35,7 @@ QString CalendarPage::monthName(int month)
 QPointF CalendarPage::cellPosition(int index)
 {
     return QPointF((index % 7) * CalendarDate::WIDTH,
-                   (index / 7) * (CalendarDate::WIDTH - ROW_OVERLAP) + MealsCalendarWeekHeading::HEIGHT);
+                   (index / 7) * (CalendarDate::WIDTH - ROW_OVERLAP) + MealsCalendarWeekHeading::HEIGHT + HEADING_GAP);
 }
 
 void CalendarPage::enable(bool flag)

@@ -24,6 +24,9 @@ public:
     static constexpr qreal WIDTH = 640;
     // Rows of cells are this much closer than a column is wide.
     static constexpr qreal ROW_OVERLAP = 9;
+    // The first row starts this far below the heading, so that a selected day's circle
+    // stays clear of the weekday letter above it.
+    static constexpr qreal HEADING_GAP = 8;
     static const QStringList MONTH_NAMES;
 
     ~CalendarPage() override;
