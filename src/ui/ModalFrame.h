@@ -12,6 +12,8 @@ class ModalFrame : public Sprite
     Q_OBJECT
 public:
     static constexpr qreal CORNER_RADIUS = 25;
+    // Wrapped texts keep this far from the box's sides.
+    static constexpr qreal TEXT_MARGIN = 30;
 
     // The white box holding the dialog's content.
     QGraphicsItem* box() const;

@@ -178,6 +178,40 @@ private slots:
         QVERIFY(!view->listButton()->isVisible());
     }
 
+    void theListButtonFitsShortScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("promptStays");
+        QTest::newRow("640x1136: under the prompt") << QSize(640, 1136) << true;
+        QTest::newRow("640x960: under the prompt") << QSize(640, 960) << true;
+        QTest::newRow("768x1024: at the visible bottom, in the prompt's place") << QSize(768, 1024) << false;
+    }
+
+    void theListButtonFitsShortScreens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, promptStays);
+        TestDevice device;
+        device.screen = screen;
+        ShoppingCalendarFixture fixture(device);
+        QVERIFY(fixture.startAtHome());
+        QVERIFY(fixture.open());
+        ShoppingCalendarScreenView* view = fixture.view();
+        QVERIFY(view->prompt()->isVisible());
+
+        fixture.tapDate(5);
+        const QRectF button = view->listButton()->mapRectToItem(view, view->listButton()->childrenBoundingRect());
+        QVERIFY2(button.bottom() <= AppConfig::BOUNDS_RECT.height(), qPrintable(QString::number(button.bottom())));
+        QCOMPARE(view->prompt()->isVisible(), promptStays);
+        fixture.tapListButton();
+        QVERIFY(view->warningModal());
+
+        fixture.tapAnswer(view->warningModal(), 2);
+        fixture.tapDate(5);
+        QVERIFY(!view->listButton()->isVisible());
+        QVERIFY(view->prompt()->isVisible());
+    }
+
     void swipesTurnTheMonth_data()
     {
         QTest::addColumn<QList<int>>("swipes");

@@ -25,6 +25,7 @@
 #include <QGraphicsScene>
 #include <QPen>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -88,8 +89,9 @@ ShoppingCalendarScreenView::ShoppingCalendarScreenView()
 
     _listButton = new ViewShoppingListButton(this);
     _listButton->setText(BUTTON_TEXT);
-    _listButton->setPos((AppConfig::APP_WIDTH - ViewShoppingListButton::WIDTH) / 2,
-                        _prompt->y() + _prompt->textHeight() + BUTTON_GAP);
+    const qreal buttonY = std::min(_prompt->y() + _prompt->textHeight() + BUTTON_GAP,
+                                   AppConfig::BOUNDS_RECT.height() - ViewShoppingListButton::HEIGHT - BUTTON_BOTTOM_MARGIN);
+    _listButton->setPos((AppConfig::APP_WIDTH - ViewShoppingListButton::WIDTH) / 2, buttonY);
     _listButton->setVisible(false);
 
     _title = new ShoppingTitleView(this);
@@ -212,6 +214,7 @@ void ShoppingCalendarScreenView::selectDate(const CalendarEvent& event)
         }
     }
     _listButton->setVisible(_model->numDates() > 0);
+    _prompt->setVisible(!_listButton->isVisible() || _listButton->y() >= _prompt->y() + _prompt->textHeight());
 }
 
 void ShoppingCalendarScreenView::viewShoppingList()

@@ -38,6 +38,9 @@ public:
     // The prompt lies this far below the band, the list button this far below the prompt's text.
     static constexpr qreal PROMPT_GAP = 25;
     static constexpr qreal BUTTON_GAP = 20;
+    // On screens too short for the button under the prompt, it keeps this far above the
+    // visible bottom and takes the prompt's place while it shows.
+    static constexpr qreal BUTTON_BOTTOM_MARGIN = 16;
     static constexpr qreal PROMPT_SIZE = 30;
     static inline const QString PROMPT = QStringLiteral("Choose the dates \n you want to shop for.");
     static inline const QString BUTTON_TEXT = QStringLiteral("View Shopping List");

@@ -17,7 +17,8 @@ TextField* boxText(const QString& family, bool bold, const QString& text, QGraph
     auto* field = new TextField(parent);
     field->setFont(family, TEXT_SIZE, bold);
     field->setColor(Qt::black);
-    field->setWidth(ShoppingCalendarModal::BOX_WIDTH);
+    field->setX(ModalFrame::TEXT_MARGIN);
+    field->setWidth(ShoppingCalendarModal::BOX_WIDTH - 2 * ModalFrame::TEXT_MARGIN);
     field->setAlign(TextField::Align::Center);
     field->setWordWrap(true);
     field->setMultiline(true);

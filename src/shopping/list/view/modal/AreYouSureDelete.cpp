@@ -26,7 +26,8 @@ AreYouSureDelete::AreYouSureDelete(QGraphicsItem* parent)
     _prompt = new TextField(box());
     _prompt->setFont(QStringLiteral("HelveticaNeue"), TEXT_SIZE);
     _prompt->setColor(Qt::black);
-    _prompt->setWidth(BOX_WIDTH);
+    _prompt->setX(TEXT_MARGIN);
+    _prompt->setWidth(BOX_WIDTH - 2 * TEXT_MARGIN);
     _prompt->setWordWrap(true);
     _prompt->setMultiline(true);
     _prompt->setAlign(TextField::Align::Center);
