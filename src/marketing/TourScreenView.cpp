@@ -16,8 +16,7 @@ TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllow
     , _bullets(new PageBullets(int(pageBitmaps.size()), PageStrip::PAGE_WIDTH, _content))
     , _swipe(new PageSwipe(_content, _strip, _bullets, followAllowance, this))
 {
-    // On screens narrower than 9:16 the pages are wider than the visible width: show their
-    // middle, as on a full-width screen.
+    // The pages are centred on the visible width (which is a unit short of them on 9:16).
     _content->setX((ResizeUtils::visibleWidth() - PageStrip::PAGE_WIDTH) / 2);
     _bullets->draw(0);
     connect(_swipe, &PageSwipe::slideBegan, this, [this] { slideBegan(); });
