@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
+#include "platform/HttpClient.h"
 #include "platform/LocalStore.h"
 
 #include <QJsonArray>
@@ -289,6 +290,39 @@ private slots:
         runRequest();
         QCOMPARE(_loadEnds, 2);
         QCOMPARE(store().value(QStringLiteral("data_version")).toInt(), 0);
+    }
+
+    void redirectsAreFollowedUpToALimit_data()
+    {
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<int>("cachedVersion");
+        QTest::addRow("a chain at the limit arrives") << HttpClient::MAX_REDIRECTS << 9;
+        QTest::addRow("one hop more fails") << HttpClient::MAX_REDIRECTS + 1 << -1;
+    }
+
+    void redirectsAreFollowedUpToALimit()
+    {
+        QFETCH(int, hops);
+        QFETCH(int, cachedVersion);
+        _content->serveDocument(document("9"));
+        for (int hop = 0; hop < hops; ++hop) {
+            const QString target = hop + 1 < hops ? QStringLiteral("/hop%1").arg(hop + 1) : LoopbackContent::DOCUMENT_PATH;
+            _content->serveRedirect(QStringLiteral("/hop%1").arg(hop), target);
+        }
+        AppConfig::REMOTE_DATA_URL = _content->url(QStringLiteral("/hop0"));
+        runRequest();
+        QCOMPARE(_loadEnds, 1);
+        QCOMPARE(store().value(QStringLiteral("data_version")).toInt(), cachedVersion);
+    }
+
+    void aRedirectLoopEndsAfterTheLimit()
+    {
+        _content->serveRedirect(QStringLiteral("/loop"), QStringLiteral("/loop"));
+        AppConfig::REMOTE_DATA_URL = _content->url(QStringLiteral("/loop"));
+        runRequest();
+        QCOMPARE(_loadEnds, 1);
+        QCOMPARE(_content->hits(QStringLiteral("/loop")), HttpClient::MAX_REDIRECTS + 1);
+        QCOMPARE(store().value(QStringLiteral("data_version")).toInt(), -1);
     }
 
     void oneRequestAtATime()
