@@ -2,6 +2,7 @@
 #include "TestStorageFolder.h"
 
 #include "app/constants/AppConfig.h"
+#include "app/model/RemoteContentBounds.h"
 #include "app/model/RemoteManager.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
@@ -326,6 +327,41 @@ private slots:
         QVERIFY2(hits > HttpClient::MAX_REDIRECTS && hits <= 2 * (HttpClient::MAX_REDIRECTS + 1),
                  qPrintable(QString::number(hits)));
         QCOMPARE(store().value(QStringLiteral("data_version")).toInt(), -1);
+    }
+
+    void aHostileDocumentIsCachedWithinBounds()
+    {
+        const QString huge(20000, u'w');
+        QJsonArray home;
+        QJsonArray more;
+        QJsonArray recommendations;
+        for (int index = 0; index < 3000; ++index) {
+            home.append(QJsonObject{{QStringLiteral("button_text"), index == 0 ? huge : QStringLiteral("b")},
+                                    {QStringLiteral("button_sort_order"), index}});
+            more.append(QJsonObject{{QStringLiteral("link_description"), index == 0 ? huge : QStringLiteral("l")},
+                                    {QStringLiteral("link_sort_order"), index}});
+            recommendations.append(recommendation(index, QStringLiteral("r")));
+        }
+        _content->serveDocument(sections({{QStringLiteral("Home"), home},
+                                          {QStringLiteral("More"), more},
+                                          {QStringLiteral("Recommendations"), recommendations},
+                                          {QStringLiteral("Sponsor"), QJsonObject{{QStringLiteral("sponsor_name"), huge}}}}));
+        runRequest();
+        QCOMPARE(store().value(QStringLiteral("data_version")).toInt(), 1);
+
+        const QJsonArray cachedHome = manager().homeData().toArray();
+        QCOMPARE(cachedHome.size(), RemoteContentBounds::MAX_HOME_BUTTONS);
+        QCOMPARE(cachedHome.first().toObject().value(QStringLiteral("button_text")).toString(),
+                 huge.left(RemoteContentBounds::MAX_TEXT_LENGTH));
+        const QJsonArray cachedMore = manager().moreData().toArray();
+        QCOMPARE(cachedMore.size(), RemoteContentBounds::MAX_MORE_LINKS);
+        QCOMPARE(cachedMore.first().toObject().value(QStringLiteral("link_description")).toString().size(),
+                 RemoteContentBounds::MAX_TEXT_LENGTH);
+        QCOMPARE(manager().recommendationsData().toArray().size(), RemoteContentBounds::MAX_RECOMMENDATIONS);
+        QCOMPARE(manager().getRecommendationByID(QString::number(RemoteContentBounds::MAX_RECOMMENDATIONS - 1)),
+                 QStringLiteral("r"));
+        QVERIFY(!manager().getRecommendationByID(QString::number(RemoteContentBounds::MAX_RECOMMENDATIONS)));
+        QCOMPARE(cachedSponsorName().size(), RemoteContentBounds::MAX_TEXT_LENGTH);
     }
 
     void oneRequestAtATime()
