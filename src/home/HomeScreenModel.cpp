@@ -1,6 +1,7 @@
 #include "home/HomeScreenModel.h"
 
 #include "app/constants/AppScreenName.h"
+#include "app/model/RemoteContentBounds.h"
 #include "app/model/RemoteManager.h"
 #include "utils/SortPositionOrder.h"
 
@@ -23,7 +24,7 @@ QList<HomeButton> HomeScreenModel::getButtons() const
         }
     }
     QList<HomeButton> buttons;
-    for (int index : SortPositionOrder::indicesInOrder(positions)) {
+    for (int index : SortPositionOrder::indicesInOrder(positions, RemoteContentBounds::MAX_HOME_BUTTONS)) {
         buttons.append(records[index]);
     }
     return buttons;

@@ -12,6 +12,7 @@ class HomeScreenModel : public AppScreenModel
 public:
     QString screenName() const override;
     // The remote home buttons in ascending sort order, gaps closed; on a shared sort
-    // order the later record wins, and negative sort orders are left out.
+    // order the later record wins, and negative sort orders are left out. At most
+    // RemoteContentBounds::MAX_HOME_BUTTONS.
     QList<HomeButton> getButtons() const;
 };

@@ -15,6 +15,8 @@ MenuButton::MenuButton(QGraphicsItem* parent)
                   .labelWidth = WIDTH},
                  parent)
 {
+    // A remote label never reaches past the button.
+    label()->setElide(true);
     label()->setGraphicsEffect(new GlowEffect(QColor(0x36, 0x0E, 0x60), 0.75, 11 * effectScale()));
 }
 

@@ -1,6 +1,7 @@
 #include "more/MoreScreenModel.h"
 
 #include "app/constants/AppScreenName.h"
+#include "app/model/RemoteContentBounds.h"
 #include "app/model/RemoteManager.h"
 #include "utils/SortPositionOrder.h"
 
@@ -27,7 +28,7 @@ std::vector<MoreLink> MoreScreenModel::getLinks() const
         positions.append(all.back().sort());
     }
     std::vector<MoreLink> links;
-    for (int index : SortPositionOrder::indicesInOrder(positions)) {
+    for (int index : SortPositionOrder::indicesInOrder(positions, RemoteContentBounds::MAX_MORE_LINKS)) {
         links.push_back(all[index]);
     }
     return links;

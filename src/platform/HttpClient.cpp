@@ -25,6 +25,7 @@ int HttpClient::get(const QString& url, qint64 maxBytes, qint64 timeoutMs, Done 
     const int id = _nextId++;
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(MAX_REDIRECTS);
     QNetworkReply* reply = _network->get(request);
     Request& entry = _requests[id];
     entry.reply = reply;

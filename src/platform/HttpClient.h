@@ -20,12 +20,14 @@ struct HttpResult
     QString error;        // why it failed, for the debug log
 };
 
-// HTTP GET with a size limit and a transfer timeout on the app's clock.
+// HTTP GET with a size limit, a redirect limit and a transfer timeout on the app's clock.
 class HttpClient : public QObject
 {
     Q_OBJECT
 public:
     using Done = std::function<void(const HttpResult&)>;
+    // Redirects followed before a request fails (a loop ends quickly).
+    static constexpr int MAX_REDIRECTS = 5;
 
     static HttpClient& instance();
 

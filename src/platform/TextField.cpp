@@ -2,6 +2,7 @@
 
 #include "platform/FilterEffect.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLine>
@@ -74,6 +75,12 @@ void TextField::setLeading(qreal leading)
     relayout();
 }
 
+void TextField::setElide(bool elide)
+{
+    _elide = elide;
+    relayout();
+}
+
 qreal TextField::width() const
 {
     return _width > 0 ? _width : _textWidth;
@@ -101,6 +108,12 @@ void TextField::relayout()
 
     QTextOption option;
     const bool wraps = _wordWrap && _width > 0;
+    if (_elide && !wraps && _width > 0) {
+        const QFontMetricsF metrics(_font);
+        for (QString& paragraph : paragraphs) {
+            paragraph = metrics.elidedText(paragraph, Qt::ElideRight, _width);
+        }
+    }
     option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
     const qreal lineWidth = _width > 0 ? _width : UNBOUNDED;
 

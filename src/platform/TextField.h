@@ -46,6 +46,9 @@ public:
     void setAlign(Align align);
     // Extra space between lines, in units.
     void setLeading(qreal leading);
+    // Ends a single line that is wider than the fixed width with an ellipsis at that width,
+    // so no text draws (or keeps pixels) beyond its box. text() stays the whole text.
+    void setElide(bool elide);
 
     // The width of the widest line, the height of all lines, and their number.
     qreal textWidth() const { return _textWidth; }
@@ -70,6 +73,7 @@ private:
     bool _multiline = false;
     Align _align = Align::Left;
     qreal _leading = 0;
+    bool _elide = false;
 
     std::vector<std::unique_ptr<QTextLayout>> _paragraphs;
     qreal _textWidth = 0;

@@ -34,6 +34,7 @@ SupportTextButton::SupportTextButton(QGraphicsItem* parent)
     _label->setColor(Qt::black);
     _label->setX(LEFT);
     _label->setWidth(RIGHT - LEFT);
+    _label->setElide(true);
     Stage::setMouseEnabled(_label, false);
 
     auto* rule = new QGraphicsRectItem(LEFT, HEIGHT, RIGHT - LEFT, 1, this);

@@ -1,8 +1,9 @@
 #include "utils/SortPositionOrder.h"
 
+#include <algorithm>
 #include <map>
 
-QList<int> SortPositionOrder::indicesInOrder(const QList<int>& positions)
+QList<int> SortPositionOrder::indicesInOrder(const QList<int>& positions, qsizetype limit)
 {
     std::map<int, int> byPosition;
     for (int index = 0; index < positions.size(); ++index) {
@@ -11,9 +12,9 @@ QList<int> SortPositionOrder::indicesInOrder(const QList<int>& positions)
         }
     }
     QList<int> indices;
-    indices.reserve(int(byPosition.size()));
-    for (const auto& entry : byPosition) {
-        indices.append(entry.second);
+    indices.reserve(std::min(qsizetype(byPosition.size()), std::max<qsizetype>(limit, 0)));
+    for (auto entry = byPosition.cbegin(); entry != byPosition.cend() && indices.size() < limit; ++entry) {
+        indices.append(entry->second);
     }
     return indices;
 }

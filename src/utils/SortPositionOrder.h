@@ -9,6 +9,6 @@
 class SortPositionOrder
 {
 public:
-    // The indices (into positions) of the records to show, in display order.
-    static QList<int> indicesInOrder(const QList<int>& positions);
+    // The indices (into positions) of the first `limit` records to show, in display order.
+    static QList<int> indicesInOrder(const QList<int>& positions, qsizetype limit);
 };

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -147,19 +148,28 @@ private slots:
 
     void skipsUnusableLinesWithTheirDiagnostic_data()
     {
+        QTest::addColumn<int>("optionSet");
         QTest::addColumn<QString>("ingredientID");
         QTest::addColumn<bool>("finalizeFirst");
         QTest::addColumn<QString>("diagnostic");
-        QTest::newRow("no id") << QString() << false
+        QTest::newRow("no id") << 0 << QString() << false
                                << QStringLiteral("MISSING AN INGREDIENT ID WHEN ADDING TO Lentil Soup");
-        QTest::newRow("unknown id") << QStringLiteral("77") << false
+        QTest::newRow("unknown id") << 0 << QStringLiteral("77") << false
                                     << QStringLiteral("INGREDIENT NUMBERED 77 IS NOT A VALID INGREDIENT ON Lentil Soup");
-        QTest::newRow("finalized") << QStringLiteral("1") << true
+        QTest::newRow("finalized") << 0 << QStringLiteral("1") << true
                                    << QStringLiteral("Cannot add another option: recipe is finalized");
+        QTest::newRow("set past the last step")
+            << Recipe::MAX_OPTION_SET + 1 << QStringLiteral("1") << false
+            << QStringLiteral("OPTION SET %1 IS OUT OF RANGE ON Lentil Soup").arg(Recipe::MAX_OPTION_SET + 1);
+        QTest::newRow("largest integer set") << std::numeric_limits<int>::max() << QStringLiteral("1") << false
+                                             << QStringLiteral("OPTION SET 2147483647 IS OUT OF RANGE ON Lentil Soup");
+        QTest::newRow("negative set") << -1 << QStringLiteral("1") << false
+                                      << QStringLiteral("OPTION SET -1 IS OUT OF RANGE ON Lentil Soup");
     }
 
     void skipsUnusableLinesWithTheirDiagnostic()
     {
+        QFETCH(int, optionSet);
         QFETCH(QString, ingredientID);
         QFETCH(bool, finalizeFirst);
         QFETCH(QString, diagnostic);
@@ -167,10 +177,21 @@ private slots:
         if (finalizeFirst) {
             recipe.finalize();
         }
-        recipe.addOption(0, ingredientID, 1, QString(), "tsp.");
+        recipe.addOption(optionSet, ingredientID, 1, QString(), "tsp.");
         QCOMPARE(DebugLog::lines(), QStringList{diagnostic});
         QCOMPARE(recipe.numOptions(), 0);
-        QVERIFY(recipe.getOptionSetByNumber(0).isEmpty());
+        QVERIFY(recipe.getOptionSetByNumber(optionSet).isEmpty());
+    }
+
+    void aHugeStepMarkerLeavesTheRecipeItsFixedPart()
+    {
+        const RecipeCatalogue catalogue(row({"Breakfast", "Huge Step", "1", "", "4", "apple", "", "huge"})
+                                            + row({"", "", "", "", "", "option 2147483647", "", ""})
+                                            + row({"", "", "1", "slice", "6", "bread", "Toast", ""}),
+                                        _ingredients);
+        const auto recipe = catalogue.getRecipeByMealID("1000");
+        QCOMPARE(recipe->numOptions(), 1);
+        QCOMPARE(recipe->getOptionSetByNumber(0).size(), 1);
     }
 
     void buildsRecipesWithIdsFromTableOrder()

@@ -109,6 +109,43 @@ private slots:
         QCOMPARE(text->textWidth(), 0.0);
     }
 
+    void elidingKeepsOneLineWithinItsWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("a line that fits") << QStringLiteral("Weekly Tips") << 400.0 << false << false;
+        QTest::newRow("a long line") << QStringLiteral("Weekly Tips ").repeated(2000) << 400.0 << false << true;
+        QTest::newRow("long text of joined scripts")
+            << QStringLiteral("\u0939\u093f\u0928\u094d\u0926\u0940 \U0001F469\u200D\U0001F469\u200D\U0001F467 \u0645\u0631\u062D\u0628\u0627 ")
+                   .repeated(2000)
+            << 400.0 << false << true;
+        QTest::newRow("wrapped text is never cut") << QStringLiteral("Weekly Tips ").repeated(20) << 400.0 << true << false;
+        QTest::newRow("no fixed width") << QStringLiteral("Weekly Tips ").repeated(20) << 0.0 << false << false;
+    }
+
+    void elidingKeepsOneLineWithinItsWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, width);
+        QFETCH(bool, wrap);
+        QFETCH(bool, cut);
+        std::unique_ptr<TextField> plain(field(text, width, wrap));
+        std::unique_ptr<TextField> elided(field(text, width, wrap));
+        elided->setElide(true);
+        QCOMPARE(elided->text(), text);
+        if (cut) {
+            QCOMPARE(elided->numLines(), 1);
+            QVERIFY(elided->textWidth() <= width);
+            QVERIFY(elided->boundingRect().width() <= width + 1);
+            QVERIFY(plain->textWidth() > 10 * width);
+        } else {
+            QCOMPARE(elided->textWidth(), plain->textWidth());
+            QCOMPARE(elided->numLines(), plain->numLines());
+        }
+    }
+
     void alignsLinesWithinItsWidth_data()
     {
         QTest::addColumn<int>("align");

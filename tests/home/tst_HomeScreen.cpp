@@ -7,6 +7,7 @@
 #include "app/factory/view/AppViewFactory.h"
 #include "app/model/AppModel.h"
 #include "app/model/CalendarManager.h"
+#include "app/model/RemoteContentBounds.h"
 #include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
 #include "app/view/AppScreenModel.h"
@@ -22,6 +23,7 @@
 #include "platform/Device.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
 #include "utils/DragVerticalUtils.h"
 
 #include <QJsonArray>
@@ -167,6 +169,32 @@ private slots:
             QCOMPARE(button->pos(), QPointF((640 - MenuButton::WIDTH) / 2, row * MenuButton::HEIGHT));
             QCOMPARE(button->linkButton(), row >= FIXED.size());
         }
+    }
+
+    void hostileHomeListsAreCappedAndLabelsStayOnTheirButtons()
+    {
+        // As cached by a build without bounds: thousands of buttons, the first with a huge label.
+        const QString huge = QStringLiteral("\u0939\u093f\u0928\u094d\u0926\u0940 Blog ").repeated(2000);
+        QJsonArray home{homeButton(huge, 0)};
+        for (int sort = 1; sort < 5000; ++sort) {
+            home.append(homeButton(QStringLiteral("b%1").arg(sort), sort));
+        }
+        AppHarness app(TestDevice(), false);
+        HomeScreenView* view = startAtHome(app, home);
+        QVERIFY(view);
+
+        const QList<MenuButton*> buttons = view->menuButtons();
+        QCOMPARE(buttons.size(), FIXED.size() + RemoteContentBounds::MAX_HOME_BUTTONS);
+        const MenuButton* first = buttons[FIXED.size()];
+        QCOMPARE(first->text(), huge.left(RemoteContentBounds::MAX_TEXT_LENGTH));
+        QCOMPARE(buttons.last()->text(), QStringLiteral("b%1").arg(RemoteContentBounds::MAX_HOME_BUTTONS - 1));
+        for (const QGraphicsItem* item : first->childItems()) {
+            if (const auto* label = dynamic_cast<const TextField*>(item)) {
+                QCOMPARE(label->numLines(), 1);
+                QVERIFY(label->textWidth() <= MenuButton::WIDTH);
+            }
+        }
+        QVERIFY(!app.render().isNull());
     }
 
     void columnThatFitsDoesNotScroll()

@@ -2,6 +2,7 @@
 
 #include "app/constants/AppScreenName.h"
 #include "app/model/AppModel.h"
+#include "app/model/RemoteContentBounds.h"
 #include "app/view/AppTitleView.h"
 #include "help/HelpLinks.h"
 #include "home/HelpButton.h"
@@ -11,6 +12,7 @@
 #include "platform/BrowserOpener.h"
 #include "ui/SupportList.h"
 #include "platform/KeyInput.h"
+#include "platform/TextField.h"
 #include "ui/BackButton.h"
 
 #include <algorithm>
@@ -34,6 +36,7 @@ private slots:
     void moreBackReturnsToWhereItWasOpenedFrom_data();
     void moreBackReturnsToWhereItWasOpenedFrom();
     void aLongListScrollsAndItsLinksIgnoreTapsWhileDragging();
+    void hostileLinkListsAreCappedAndRowsStayOnScreen();
 };
 
 namespace {
@@ -303,6 +306,30 @@ void TestHelpAndMore::aLongListScrollsAndItsLinksIgnoreTapsWhileDragging()
     // Once the content has come to rest the rows take taps again.
     tapText(app, QStringLiteral("link5"));
     QCOMPARE(BrowserOpener::opened(), QStringList{QStringLiteral("https://links.example/link5")});
+}
+
+
+void TestHelpAndMore::hostileLinkListsAreCappedAndRowsStayOnScreen()
+{
+    const QString huge = QStringLiteral("Forum \U0001F469\u200D\U0001F469\u200D\U0001F467 ").repeated(2500);
+    QJsonArray more{moreLink(huge, 0)};
+    for (int sort = 1; sort < 5000; ++sort) {
+        more.append(moreLink(QStringLiteral("l%1").arg(sort), sort));
+    }
+    AppHarness app;
+    startAtHome(app, more);
+    tapHomeButton(app, false);
+    QCOMPARE(app.currentScreenName(), AppScreenName::MORE);
+
+    const QStringList texts = rowTexts(app);
+    QCOMPARE(texts.size(), RemoteContentBounds::MAX_MORE_LINKS);
+    QCOMPARE(texts.first(), huge.left(RemoteContentBounds::MAX_TEXT_LENGTH));
+    QCOMPARE(texts.last(), QStringLiteral("l%1").arg(RemoteContentBounds::MAX_MORE_LINKS - 1));
+    const TextField* label = firstOf<TextField>(row(app, texts.first()));
+    QVERIFY(label);
+    QCOMPARE(label->numLines(), 1);
+    QVERIFY(label->textWidth() <= SupportTextButton::RIGHT - SupportTextButton::LEFT);
+    QVERIFY(!app.render().isNull());
 }
 
 QTEST_MAIN(TestHelpAndMore)

@@ -45,9 +45,14 @@ public:
     void serve(const QString& path, const QByteArray& body, int status = 200,
                const QByteArray& type = "application/json")
     {
-        _answers[path] = Answer{body, status, type};
+        _answers[path] = Answer{body, status, type, {}};
     }
     void serveDocument(const QByteArray& json) { serve(DOCUMENT_PATH, json); }
+    // Answers path with a redirect (302) to target, a path on this server.
+    void serveRedirect(const QString& path, const QString& target)
+    {
+        _answers[path] = Answer{QByteArray(), 302, "text/html", url(target).toUtf8()};
+    }
     void servePicture(const QString& path, const QImage& image)
     {
         QByteArray png;
@@ -97,6 +102,7 @@ private:
         QByteArray body;
         int status = 404;
         QByteArray type = "text/html";
+        QByteArray location;
     };
 
     QHttpServerResponse answer(const QHttpServerRequest& request)
@@ -104,8 +110,12 @@ private:
         const QString path = request.url().path();
         ++_hits[path];
         _lastQuery = request.url().query();
-        const Answer found = _answers.value(path, Answer{"<html><body>Not Found</body></html>", 404, "text/html"});
-        return QHttpServerResponse(found.type, found.body, QHttpServerResponder::StatusCode(found.status));
+        const Answer found = _answers.value(path, Answer{"<html><body>Not Found</body></html>", 404, "text/html", {}});
+        QHttpServerResponse response(found.type, found.body, QHttpServerResponder::StatusCode(found.status));
+        if (!found.location.isEmpty()) {
+            response.setHeader("Location", found.location);
+        }
+        return response;
     }
 
     QHttpServer _server;

@@ -2,10 +2,12 @@
 #include "TestStorageFolder.h"
 
 #include "app/constants/AppConfig.h"
+#include "app/model/RemoteContentBounds.h"
 #include "app/model/RemoteManager.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
+#include "platform/HttpClient.h"
 #include "platform/LocalStore.h"
 
 #include <QJsonArray>
@@ -289,6 +291,77 @@ private slots:
         runRequest();
         QCOMPARE(_loadEnds, 2);
         QCOMPARE(store().value(QStringLiteral("data_version")).toInt(), 0);
+    }
+
+    void redirectsAreFollowedUpToALimit_data()
+    {
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<int>("cachedVersion");
+        QTest::addRow("a chain at the limit arrives") << HttpClient::MAX_REDIRECTS << 9;
+        QTest::addRow("one hop more fails") << HttpClient::MAX_REDIRECTS + 1 << -1;
+    }
+
+    void redirectsAreFollowedUpToALimit()
+    {
+        QFETCH(int, hops);
+        QFETCH(int, cachedVersion);
+        _content->serveDocument(document("9"));
+        for (int hop = 0; hop < hops; ++hop) {
+            const QString target = hop + 1 < hops ? QStringLiteral("/hop%1").arg(hop + 1) : LoopbackContent::DOCUMENT_PATH;
+            _content->serveRedirect(QStringLiteral("/hop%1").arg(hop), target);
+        }
+        AppConfig::REMOTE_DATA_URL = _content->url(QStringLiteral("/hop0"));
+        runRequest();
+        QCOMPARE(_loadEnds, 1);
+        QCOMPARE(store().value(QStringLiteral("data_version")).toInt(), cachedVersion);
+    }
+
+    void aRedirectLoopEndsAfterTheLimit()
+    {
+        _content->serveRedirect(QStringLiteral("/loop"), QStringLiteral("/loop"));
+        AppConfig::REMOTE_DATA_URL = _content->url(QStringLiteral("/loop"));
+        runRequest();
+        QCOMPARE(_loadEnds, 1);
+        // Qt sends a request again when a kept-alive connection closes under it, so a hop may count twice.
+        const int hits = _content->hits(QStringLiteral("/loop"));
+        QVERIFY2(hits > HttpClient::MAX_REDIRECTS && hits <= 2 * (HttpClient::MAX_REDIRECTS + 1),
+                 qPrintable(QString::number(hits)));
+        QCOMPARE(store().value(QStringLiteral("data_version")).toInt(), -1);
+    }
+
+    void aHostileDocumentIsCachedWithinBounds()
+    {
+        const QString huge(20000, u'w');
+        QJsonArray home;
+        QJsonArray more;
+        QJsonArray recommendations;
+        for (int index = 0; index < 3000; ++index) {
+            home.append(QJsonObject{{QStringLiteral("button_text"), index == 0 ? huge : QStringLiteral("b")},
+                                    {QStringLiteral("button_sort_order"), index}});
+            more.append(QJsonObject{{QStringLiteral("link_description"), index == 0 ? huge : QStringLiteral("l")},
+                                    {QStringLiteral("link_sort_order"), index}});
+            recommendations.append(recommendation(index, QStringLiteral("r")));
+        }
+        _content->serveDocument(sections({{QStringLiteral("Home"), home},
+                                          {QStringLiteral("More"), more},
+                                          {QStringLiteral("Recommendations"), recommendations},
+                                          {QStringLiteral("Sponsor"), QJsonObject{{QStringLiteral("sponsor_name"), huge}}}}));
+        runRequest();
+        QCOMPARE(store().value(QStringLiteral("data_version")).toInt(), 1);
+
+        const QJsonArray cachedHome = manager().homeData().toArray();
+        QCOMPARE(cachedHome.size(), RemoteContentBounds::MAX_HOME_BUTTONS);
+        QCOMPARE(cachedHome.first().toObject().value(QStringLiteral("button_text")).toString(),
+                 huge.left(RemoteContentBounds::MAX_TEXT_LENGTH));
+        const QJsonArray cachedMore = manager().moreData().toArray();
+        QCOMPARE(cachedMore.size(), RemoteContentBounds::MAX_MORE_LINKS);
+        QCOMPARE(cachedMore.first().toObject().value(QStringLiteral("link_description")).toString().size(),
+                 RemoteContentBounds::MAX_TEXT_LENGTH);
+        QCOMPARE(manager().recommendationsData().toArray().size(), RemoteContentBounds::MAX_RECOMMENDATIONS);
+        QCOMPARE(manager().getRecommendationByID(QString::number(RemoteContentBounds::MAX_RECOMMENDATIONS - 1)),
+                 QStringLiteral("r"));
+        QVERIFY(!manager().getRecommendationByID(QString::number(RemoteContentBounds::MAX_RECOMMENDATIONS)));
+        QCOMPARE(cachedSponsorName().size(), RemoteContentBounds::MAX_TEXT_LENGTH);
     }
 
     void oneRequestAtATime()

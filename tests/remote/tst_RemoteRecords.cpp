@@ -1,3 +1,4 @@
+#include "app/model/RemoteContentBounds.h"
 #include "app/vo/HomeButton.h"
 #include "app/vo/MoreLink.h"
 #include "app/vo/Recommendation.h"
@@ -49,21 +50,67 @@ private slots:
     void sortPositionsOrderRecords_data()
     {
         QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<qsizetype>("limit");
         QTest::addColumn<QList<int>>("indices");
 
-        QTest::newRow("out of order") << QList<int>{3, 1, 2} << QList<int>{1, 2, 0};
-        QTest::newRow("gaps closed") << QList<int>{2, 5} << QList<int>{0, 1};
-        QTest::newRow("later wins a tie") << QList<int>{1, 0, 1} << QList<int>{1, 2};
-        QTest::newRow("negatives left out") << QList<int>{-1, 0, -2147483647 - 1} << QList<int>{1};
-        QTest::newRow("any 32-bit position") << QList<int>{2147483647, 0, 1000000000} << QList<int>{1, 2, 0};
-        QTest::newRow("none") << QList<int>{} << QList<int>{};
+        QTest::newRow("out of order") << QList<int>{3, 1, 2} << qsizetype(10) << QList<int>{1, 2, 0};
+        QTest::newRow("gaps closed") << QList<int>{2, 5} << qsizetype(10) << QList<int>{0, 1};
+        QTest::newRow("later wins a tie") << QList<int>{1, 0, 1} << qsizetype(10) << QList<int>{1, 2};
+        QTest::newRow("negatives left out") << QList<int>{-1, 0, -2147483647 - 1} << qsizetype(10) << QList<int>{1};
+        QTest::newRow("any 32-bit position")
+            << QList<int>{2147483647, 0, 1000000000} << qsizetype(10) << QList<int>{1, 2, 0};
+        QTest::newRow("the first in order up to the limit")
+            << QList<int>{9, 3, -1, 1, 5} << qsizetype(2) << QList<int>{3, 1};
+        QTest::newRow("limit 0") << QList<int>{1, 2} << qsizetype(0) << QList<int>{};
+        QTest::newRow("none") << QList<int>{} << qsizetype(10) << QList<int>{};
     }
 
     void sortPositionsOrderRecords()
     {
         QFETCH(QList<int>, positions);
+        QFETCH(qsizetype, limit);
         QFETCH(QList<int>, indices);
-        QCOMPARE(SortPositionOrder::indicesInOrder(positions), indices);
+        QCOMPARE(SortPositionOrder::indicesInOrder(positions, limit), indices);
+    }
+
+    void longTextsAreCutAndLongAddressesDropped()
+    {
+        const QString longText(RemoteContentBounds::MAX_TEXT_LENGTH + 1, QChar(0x00E9));
+        const QString longest = longText.left(RemoteContentBounds::MAX_TEXT_LENGTH);
+        const QString longestAddress = QStringLiteral("https://a.example/")
+                                           .leftJustified(RemoteContentBounds::MAX_ADDRESS_LENGTH, u'x');
+        const QString tooLongAddress = longestAddress + u'x';
+
+        const HomeButton button(QJsonObject{{QStringLiteral("button_text"), longText},
+                                            {QStringLiteral("button_url"), longestAddress}});
+        QCOMPARE(button.text(), longest);
+        QCOMPARE(button.url(), longestAddress);
+        const MoreLink link(QJsonObject{{QStringLiteral("link_description"), longText},
+                                        {QStringLiteral("link_url"), tooLongAddress}});
+        QCOMPARE(link.text(), longest);
+        QVERIFY(link.url().isEmpty());
+        const Sponsor sponsor(QJsonObject{{QStringLiteral("sponsor_name"), longText},
+                                          {QStringLiteral("sponsor_url"), tooLongAddress},
+                                          {QStringLiteral("sponsor_image_src_url"), tooLongAddress}});
+        QCOMPARE(sponsor.name(), longest);
+        QVERIFY(sponsor.url().isEmpty() && sponsor.imageSrcURL().isEmpty());
+        const Recommendation recommendation(QJsonObject{{QStringLiteral("ingredient_id"), longText},
+                                                        {QStringLiteral("ingredient_recommendation_text"), longText}});
+        QCOMPARE(recommendation.ingredientID(), longest);
+        QCOMPARE(recommendation.text(), longest);
+
+        // The cached form: the same bounds, other values untouched, the list cut to its count.
+        const QJsonObject record{{QStringLiteral("button_text"), longText},
+                                 {QStringLiteral("button_url"), tooLongAddress},
+                                 {QStringLiteral("button_sort_order"), QStringLiteral("3")},
+                                 {QStringLiteral("extra"), 7}};
+        const QJsonObject cached{{QStringLiteral("button_text"), longest},
+                                 {QStringLiteral("button_url"), QString()},
+                                 {QStringLiteral("button_sort_order"), QStringLiteral("3")},
+                                 {QStringLiteral("extra"), 7}};
+        QCOMPARE(RemoteContentBounds::list(QJsonArray{record, QStringLiteral("junk"), record}, 2),
+                 QJsonValue(QJsonArray{cached, QStringLiteral("junk")}));
+        QCOMPARE(RemoteContentBounds::list(QJsonValue(QJsonValue::Undefined), 2), QJsonValue(QJsonValue::Undefined));
     }
 
     void recordsReadTheirFields()

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -82,6 +83,15 @@ private slots:
         QTest::newRow("tsp maximum does not cap: 20 tsp") << 20.0 << "tsp." << "tsp." << other << "1/2 cup";
         QTest::newRow("1.25 counted keeps its decimal") << 1.25 << none << none << other << "1.25";
         QTest::newRow("count of a third") << 1.0 / 3 << none << none << other << "0.3333333333333333";
+        // Amounts no list can hold give no text rather than a bare unit.
+        const double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("0 tsp") << 0.0 << "tsp." << none << other << "";
+        QTest::newRow("negative cup") << -1.5 << "cup" << none << other << "";
+        QTest::newRow("negative oz lb") << -20.0 << "oz." << "lb." << other << "";
+        QTest::newRow("0 slice") << 0.0 << "slice" << none << other << "";
+        QTest::newRow("infinite cup") << infinity << "cup" << "gallon" << other << "";
+        QTest::newRow("not a number of slices") << std::numeric_limits<double>::quiet_NaN() << "slice" << none
+                                                << other << "";
     }
 
     void cleanQuantity()

@@ -203,6 +203,25 @@ private slots:
         QCOMPARE(SessionManager::mealDate(), snacksOnly);
     }
 
+    void textsThatAreNoDateAreSkipped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("largest month") << QStringLiteral("2014_2147483647_5");
+        QTest::newRow("month 12") << QStringLiteral("2014_12_5");
+        QTest::newRow("negative month") << QStringLiteral("2014_-1_5");
+        QTest::newRow("two parts") << QStringLiteral("2014_2");
+    }
+
+    void textsThatAreNoDateAreSkipped()
+    {
+        QFETCH(QString, text);
+        ShoppingCalendarScreenModel model;
+        model.toggleDate(text);
+        QVERIFY(model.checkIfDatesMealsComplete());
+        QVERIFY(DebugLog::contains(QStringLiteral("ShoppingCalendarScreenModel: not a date: ") + text));
+        QVERIFY(storedCalendar().isEmpty());
+    }
+
     void datesNeverOpenedLeaveEmptyDayRecords()
     {
         ShoppingCalendarScreenModel model;

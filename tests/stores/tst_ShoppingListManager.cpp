@@ -148,6 +148,39 @@ private slots:
                             R"("list":{"PRODUCE":{"60":2.25,"61":0.6666666666666666}}}}})"));
     }
 
+    void amountsNoListCanHoldAreDropped_data()
+    {
+        QTest::addColumn<QByteArray>("amounts");
+        QTest::newRow("zero") << QByteArray(R"("60":0)");
+        QTest::newRow("negative") << QByteArray(R"("60":-2.5)");
+        QTest::newRow("negative zero") << QByteArray(R"("60":-0.0)");
+    }
+
+    void amountsNoListCanHoldAreDropped()
+    {
+        QFETCH(QByteArray, amounts);
+        writeFileBytes(R"({"data":{"shopping_list":{"checkedOff":["60"],"finalized":true,"list":{)"
+                       R"("PRODUCE":{)" + amounts + R"(},"DAIRY & EGGS":{"5":0.5,"6":0}}}}})");
+
+        ShoppingListManager& store = ShoppingListManager::getInstance();
+        QVERIFY(store.finalized());
+        QCOMPARE(store.shoppingList(),
+                 (ShoppingListManager::List{{QStringLiteral("DAIRY & EGGS"), {{QStringLiteral("5"), 0.5}}}}));
+        QVERIFY(DebugLog::contains(QStringLiteral("ShoppingListManager: amount 0 of ingredient 6 dropped")));
+        QVERIFY(!QFile::exists(filePath() + QStringLiteral(".unreadable-1")));
+    }
+
+    void sumsThatAreNoAmountAreLeftOff()
+    {
+        ShoppingListManager& store = ShoppingListManager::getInstance();
+        store.startList();
+        store.addIngredients({line(_carrot, 0), line(_milk, -1), line(_sauce, 2)});
+        QCOMPARE(store.shoppingList().keys(), QStringList{_sauce->type()});
+        // A later line still adds to the plain sum.
+        store.addIngredients({line(_milk, 1.5)});
+        QCOMPARE(store.shoppingList().value(_milk->type()).value(_milk->id()), 0.5);
+    }
+
     void finishedListSurvivesARestart()
     {
         buildFinishedList();

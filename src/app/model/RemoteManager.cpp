@@ -1,6 +1,7 @@
 #include "app/model/RemoteManager.h"
 
 #include "app/constants/AppConfig.h"
+#include "app/model/RemoteContentBounds.h"
 #include "app/vo/Recommendation.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
@@ -33,6 +34,12 @@ QJsonValue section(const QJsonObject& document, const QString& field, QJsonValue
 {
     const QJsonValue value = document.value(field);
     return value.type() == type ? value : QJsonValue(QJsonValue::Undefined);
+}
+
+// A list section within its bounds, as cached.
+QJsonValue listSection(const QJsonObject& document, const QString& field, qsizetype maxRecords)
+{
+    return RemoteContentBounds::list(section(document, field, QJsonValue::Array), maxRecords);
 }
 
 QString boolText(bool value)
@@ -148,10 +155,12 @@ void RemoteManager::recache()
                   + QString::number(version));
     LocalStore& cache = store();
     // The version goes last: a write cut short leaves the old version, so the next request recaches.
-    cache.setValue(SPONSOR_KEY, section(_document, SPONSOR_FIELD, QJsonValue::Object));
-    cache.setValue(MORE_KEY, section(_document, MORE_FIELD, QJsonValue::Array));
-    cache.setValue(HOME_KEY, section(_document, HOME_FIELD, QJsonValue::Array));
-    cache.setValue(RECOMMENDATIONS_KEY, section(_document, RECOMMENDATIONS_FIELD, QJsonValue::Array));
+    const QJsonValue sponsor = section(_document, SPONSOR_FIELD, QJsonValue::Object);
+    cache.setValue(SPONSOR_KEY, sponsor.isObject() ? QJsonValue(RemoteContentBounds::record(sponsor.toObject())) : sponsor);
+    cache.setValue(MORE_KEY, listSection(_document, MORE_FIELD, RemoteContentBounds::MAX_MORE_LINKS));
+    cache.setValue(HOME_KEY, listSection(_document, HOME_FIELD, RemoteContentBounds::MAX_HOME_BUTTONS));
+    cache.setValue(RECOMMENDATIONS_KEY,
+                   listSection(_document, RECOMMENDATIONS_FIELD, RemoteContentBounds::MAX_RECOMMENDATIONS));
     cache.setValue(APP_VERSION_KEY, Device::instance().appVersion());
     cache.setValue(DATA_ORIGIN_KEY, AppConfig::REMOTE_DATA_URL);
     cache.setValue(DATA_VERSION_KEY, version);
@@ -161,7 +170,8 @@ void RemoteManager::rebuildRecommendations()
 {
     _recommendations.clear();
     const QJsonArray records = recommendationsData().toArray();
-    for (const QJsonValue& record : records) {
+    for (qsizetype index = 0; index < records.size() && index < RemoteContentBounds::MAX_RECOMMENDATIONS; ++index) {
+        const QJsonValue record = records[index];
         if (!record.isObject()) {
             continue;
         }

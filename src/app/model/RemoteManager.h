@@ -16,7 +16,8 @@ struct HttpResult;
 // Fetches the remote content document, caches its sections in the local store
 // when it is newer or comes from another endpoint, and serves the cached
 // sections. Every request ends with loadEnd(), whatever its outcome; a failed
-// or unreadable answer is processed as the built-in default document.
+// or unreadable answer is processed as the built-in default document. Sections are
+// cached within RemoteContentBounds.
 class RemoteManager : public QObject, public Singleton<RemoteManager>
 {
     Q_OBJECT

@@ -9,12 +9,45 @@
 #include <QJsonParseError>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QString DATA = QStringLiteral("data");
 const QString SHOPPING_LIST = QStringLiteral("shopping_list");
 const QString LIST = QStringLiteral("list");
 const QString CHECKED_OFF = QStringLiteral("checkedOff");
 const QString FINALIZED = QStringLiteral("finalized");
+
+// Only a positive, finite amount can be bought; anything else has no row on the list.
+bool isBuyable(double amount)
+{
+    return std::isfinite(amount) && amount > 0;
+}
+
+// Drops the entries whose amounts cannot be bought, and categories left empty. A list
+// without any stays shared.
+void dropUnbuyable(ShoppingListManager::List& list)
+{
+    const bool any = std::any_of(list.cbegin(), list.cend(), [](const ShoppingListManager::CategoryList& category) {
+        return std::any_of(category.cbegin(), category.cend(), [](double amount) { return !isBuyable(amount); });
+    });
+    if (!any) {
+        return;
+    }
+    for (auto category = list.begin(); category != list.end();) {
+        category->removeIf([](const auto& entry) {
+            if (isBuyable(entry.value())) {
+                return false;
+            }
+            DebugLog::log(QStringLiteral("ShoppingListManager: amount %1 of ingredient %2 dropped")
+                              .arg(entry.value())
+                              .arg(entry.key()));
+            return true;
+        });
+        category = category->isEmpty() ? list.erase(category) : std::next(category);
+    }
+}
 }
 
 ShoppingListManager::ShoppingListManager()
@@ -54,6 +87,8 @@ void ShoppingListManager::addIngredients(const QList<RecipeIngredient>& ingredie
         (*_workingList)[ingredient->type()][ingredient->id()] += line.amount();
     }
     _list = *_workingList;
+    // The working list keeps the plain sums; later lines may still add to them.
+    dropUnbuyable(_list);
 }
 
 void ShoppingListManager::finalize()
@@ -144,6 +179,7 @@ bool ShoppingListManager::readDocument(const QJsonObject& document)
         }
         checkedOff.append(id.toString());
     }
+    dropUnbuyable(list);
 
     _list = list;
     _checkedOff = checkedOff;

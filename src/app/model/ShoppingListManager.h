@@ -33,6 +33,7 @@ public:
     // Starts a new empty list: no ingredients, no checks, not finished. Writes.
     void startList();
     // Sums the lines' amounts into the list begun by startList(); writes nothing.
+    // A sum that is not a positive number has no row, as when read from the file.
     void addIngredients(const QList<RecipeIngredient>& ingredients);
     // Marks the list finished. Writes.
     void finalize();
@@ -51,6 +52,7 @@ private:
     // The whole document as stored in the file.
     QJsonObject toDocument() const;
     // Fills the state from a stored document; false when it lacks the document's shape.
+    // Amounts that are not positive numbers (0, negative, not finite) are dropped and logged.
     bool readDocument(const QJsonObject& document);
     // Reads the file into the state; false when it is missing or was moved aside.
     bool readFile();

@@ -72,6 +72,10 @@ void Recipe::addOption(int optionSet, const QString& ingredientID, double amount
         DebugLog::log(QStringLiteral("Cannot add another option: recipe is finalized"));
         return;
     }
+    if (optionSet < 0 || optionSet > MAX_OPTION_SET) {
+        DebugLog::log(QStringLiteral("OPTION SET %1 IS OUT OF RANGE ON ").arg(optionSet) + _name);
+        return;
+    }
     if (ingredientID.isEmpty()) {
         DebugLog::log(QStringLiteral("MISSING AN INGREDIENT ID WHEN ADDING TO ") + _name);
         return;

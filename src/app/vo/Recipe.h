@@ -20,6 +20,9 @@ class IngredientCatalogue;
 class Recipe
 {
 public:
+    // The highest option set number a line may use; more steps than any meal needs.
+    static constexpr int MAX_OPTION_SET = 9;
+
     // ingredients resolves ingredient ids in addOption(); null means the app's
     // IngredientManager. It must outlive the building of this recipe.
     Recipe(const QString& id, const QStringList& category, const QString& name,
@@ -47,7 +50,8 @@ public:
 
     // Adds one ingredient line to set optionSet, converting the amount from
     // recipeMeasure to the ingredient's common unit and grouping lines of one
-    // option name into one option. Bad lines are logged and skipped.
+    // option name into one option. Bad lines (a set outside 0 to MAX_OPTION_SET
+    // among them) are logged and skipped.
     void addOption(int optionSet, const QString& ingredientID, double amount,
                    const QString& displayName, const QString& recipeMeasure = QString());
     // Marks the recipe complete; later addOption() calls are refused.

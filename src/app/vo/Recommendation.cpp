@@ -1,5 +1,7 @@
 #include "app/vo/Recommendation.h"
 
+#include "app/model/RemoteContentBounds.h"
+
 #include <QJsonObject>
 #include <QLocale>
 
@@ -10,7 +12,7 @@ Recommendation::Recommendation(const QJsonValue& record)
     const QJsonObject fields = record.toObject();
     const QJsonValue id = fields.value(QStringLiteral("ingredient_id"));
     if (id.isString()) {
-        _ingredientID = id.toString();
+        _ingredientID = RemoteContentBounds::text(id);
     } else if (id.isDouble()) {
         // Whole numbers as plain digits (1000000, not 1e+06); others as the shortest text
         // that reads back as the same number (12.5).
@@ -20,5 +22,5 @@ Recommendation::Recommendation(const QJsonValue& record)
             ? QString::number(qint64(number))
             : QString::number(number, 'g', QLocale::FloatingPointShortest);
     }
-    _text = fields.value(QStringLiteral("ingredient_recommendation_text")).toString();
+    _text = RemoteContentBounds::text(fields.value(QStringLiteral("ingredient_recommendation_text")));
 }

@@ -1,5 +1,6 @@
 #include "app/vo/RemoteLink.h"
 
+#include "app/model/RemoteContentBounds.h"
 #include "utils/JsonInteger.h"
 
 #include <QJsonObject>
@@ -8,7 +9,7 @@ RemoteLink::RemoteLink(const QJsonValue& record, const QString& textField, const
                        const QString& sortField)
 {
     const QJsonObject fields = record.toObject();
-    _text = fields.value(textField).toString();
-    _url = fields.value(urlField).toString();
+    _text = RemoteContentBounds::text(fields.value(textField));
+    _url = RemoteContentBounds::address(fields.value(urlField));
     _sort = JsonInteger::read(fields.value(sortField));
 }

@@ -4,7 +4,7 @@
 #include <QString>
 
 // A link record of the remote document: a text, an address and a sort position,
-// read from the record's fields under the given names.
+// read from the record's fields under the given names, within RemoteContentBounds.
 class RemoteLink
 {
 public:

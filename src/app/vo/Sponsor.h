@@ -4,7 +4,8 @@
 #include <QString>
 
 // The sponsor of the title screen, from the remote document's "Sponsor" record.
-// A missing or malformed record gives a sponsor with every field empty.
+// A missing or malformed record gives a sponsor with every field empty; fields are read
+// within RemoteContentBounds.
 class Sponsor
 {
 public:

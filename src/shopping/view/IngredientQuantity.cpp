@@ -44,6 +44,9 @@ QString fractionText(double x)
 
 QString IngredientQuantity::getCleanQuantity(double amount, const RecipeIngredient& recipeIngredient)
 {
+    if (!std::isfinite(amount) || amount <= 0) {
+        return QString();
+    }
     const auto& ingredient = recipeIngredient.ingredient();
     const QString id = ingredient ? ingredient->id() : QString();
     const QString measure = ingredient ? ingredient->measure() : QString();

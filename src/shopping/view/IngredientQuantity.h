@@ -12,7 +12,8 @@ class IngredientQuantity
 {
 public:
     // The quantity with its unit for amount of the line's ingredient; never
-    // ends with a blank.
+    // ends with a blank. Empty for an amount that is not a positive number, so
+    // no unit ever shows without its number.
     static QString getCleanQuantity(double amount, const RecipeIngredient& recipeIngredient);
     // pluralEnding when qty is above 1, else "".
     static QString plural(double qty, const QString& pluralEnding = QStringLiteral("s"));

@@ -118,7 +118,8 @@ QDate ShoppingCalendarScreenModel::toDate(const QString& selectedDate)
         const int year = parts[0].toInt(&yearOk);
         const int month = parts[1].toInt(&monthOk);
         const int day = parts[2].toInt(&dayOk);
-        if (yearOk && monthOk && dayOk) {
+        // Months are stored from 0; one out of range would overflow on the way to QDate.
+        if (yearOk && monthOk && dayOk && month >= 0 && month < 12) {
             date = QDate(year, month + 1, day);
         }
     }
