@@ -33,6 +33,15 @@ public:
 
     void clear() { _entries.clear(); }
 
+    // Calls visit(listener) for every listener, in registration order (inspection only).
+    template <class Visit>
+    void forEach(Visit visit) const
+    {
+        for (const Entry& entry : _entries) {
+            visit(entry.listener);
+        }
+    }
+
     // Calls deliver(listener) for the listeners that match when delivery starts and are
     // still registered when their turn comes; stops early when deliver returns false.
     template <class Predicate, class Deliver>

@@ -88,6 +88,29 @@ void Stage::setMouseChildren(QGraphicsItem* item, bool enabled)
     item->setData(MOUSE_CHILDREN_KEY, enabled);
 }
 
+bool Stage::mouseEnabled(const QGraphicsItem* item)
+{
+    return flag(item, MOUSE_ENABLED_KEY);
+}
+
+bool Stage::mouseChildren(const QGraphicsItem* item)
+{
+    return flag(item, MOUSE_CHILDREN_KEY);
+}
+
+QList<QGraphicsObject*> Stage::listenedObjects() const
+{
+    QList<QGraphicsObject*> objects;
+    _listeners.forEach([&objects](const Listener& listener) {
+        const bool pointer = listener.type == PointerEvent::Press || listener.type == PointerEvent::Release
+            || listener.type == PointerEvent::Tap;
+        if (listener.object && pointer && !objects.contains(listener.object)) {
+            objects << listener.object;
+        }
+    });
+    return objects;
+}
+
 QGraphicsObject* Stage::hitTest(const QPointF& scenePos) const
 {
     const QList<QGraphicsItem*> under = items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder);

@@ -37,6 +37,12 @@ public:
     static void setMouseEnabled(QGraphicsItem* item, bool enabled);
     // Whether the item's descendants can be targets; when false the item is the target instead.
     static void setMouseChildren(QGraphicsItem* item, bool enabled);
+    // Whether the item itself may be a target / lets its descendants be targets.
+    static bool mouseEnabled(const QGraphicsItem* item);
+    static bool mouseChildren(const QGraphicsItem* item);
+    // The objects with at least one press, release or tap listener, in registration
+    // order without repeats (for inspection, e.g. by tests that audit a screen).
+    QList<QGraphicsObject*> listenedObjects() const;
     // The object that a press at this scene point would target, or none.
     QGraphicsObject* hitTest(const QPointF& scenePos) const;
 

@@ -166,6 +166,20 @@ void TextField::changed()
     update();
 }
 
+QRectF TextField::textRect() const
+{
+    QRectF lines;
+    for (const auto& layout : _paragraphs) {
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).naturalTextRect();
+            if (line.width() > 0) {
+                lines = lines.isEmpty() ? line : lines | line;
+            }
+        }
+    }
+    return lines;
+}
+
 QRectF TextField::boundingRect() const
 {
     QRectF box(0, 0, width(), _textHeight);

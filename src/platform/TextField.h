@@ -58,6 +58,8 @@ public:
     qreal width() const;
     qreal height() const { return _textHeight; }
 
+    // Where the lines are drawn (their natural rectangles), in the field's units; empty without text.
+    QRectF textRect() const;
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

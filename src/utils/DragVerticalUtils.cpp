@@ -18,6 +18,27 @@ constexpr qreal RESISTANCE = 300;
 constexpr double MAX_THROW_SECONDS = 5;
 // A throw step shorter than this (but not still) ends the drag.
 constexpr qreal SLOW_STEP = 2;
+
+QList<const DragVerticalUtils*>& enabledList()
+{
+    static QList<const DragVerticalUtils*> scrollers;
+    return scrollers;
+}
+}
+
+QList<const DragVerticalUtils*> DragVerticalUtils::enabledScrollers()
+{
+    return enabledList();
+}
+
+QGraphicsObject* DragVerticalUtils::content() const
+{
+    return _content;
+}
+
+BitmapCacheMask* DragVerticalUtils::mask() const
+{
+    return _mask;
 }
 
 DragVerticalUtils::DragVerticalUtils(QObject* parent)
@@ -27,6 +48,7 @@ DragVerticalUtils::DragVerticalUtils(QObject* parent)
 
 DragVerticalUtils::~DragVerticalUtils()
 {
+    enabledList().removeAll(this);
     stopFollowing();
     if (_throw) {
         _throw->kill();
@@ -58,6 +80,7 @@ void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bou
     }
     _pressListener = _stage->listen(pressTarget, PointerEvent::Press, [this](PointerEvent& event) { handlePress(event); });
     _enabled = true;
+    enabledList() << this;
 }
 
 void DragVerticalUtils::setBitmapMode(bool on)
@@ -85,6 +108,7 @@ void DragVerticalUtils::disable()
         return;
     }
     _enabled = false;
+    enabledList().removeAll(this);
     if (_content) {
         Tween::killTweensOf(_content);
     }

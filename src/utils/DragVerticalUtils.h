@@ -55,6 +55,15 @@ public:
     // Stops any tween of the content where it is and ends the drag.
     void forceStop();
 
+    // Inspection (e.g. by tests that audit a screen): every scroller taking presses now,
+    // its content, its mask (or none), its bounds and the content's height in its parent's units.
+    static QList<const DragVerticalUtils*> enabledScrollers();
+    QGraphicsObject* content() const;
+    BitmapCacheMask* mask() const;
+    const QRectF& bounds() const { return _bounds; }
+    bool isEnabled() const { return _enabled; }
+    qreal contentHeight() const;
+
 signals:
     void dragEvent(const DragEvent& event);
 
@@ -65,7 +74,6 @@ private:
     void throwStep(qreal y);
     void finishDrag();
     void stopFollowing();
-    qreal contentHeight() const;
     void refreshMask();
 
     QPointer<Stage> _stage;
