@@ -3,6 +3,7 @@
 #include "artwork/ArtPalette.h"
 #include "artwork/FoodMotifs.h"
 #include "artwork/Lettering.h"
+#include "artwork/MealTable.h"
 #include "artwork/ShapeEffects.h"
 #include "artwork/Sunburst.h"
 #include "platform/AssetLibrary.h"
@@ -39,25 +40,6 @@ const QColor CHECKED_TEXT(0x99, 0x99, 0x99);
 const QColor CHECKED_ROW(0xF3, 0xF2, 0xF5);
 const QColor INGREDIENT_LINE(0xC8, 0xC7, 0xCC);
 
-// The table a meal's picture is laid on, by category.
-struct Table
-{
-    QColor cloth;
-    QColor napkin;
-    QColor rim;
-};
-
-const Table& tableOf(const QString& category)
-{
-    static const Table breakfast{QColor(0xF5, 0xE5, 0xCB), QColor(0xF0, 0xB0, 0x4F), QColor(0xE6, 0xB2, 0x5C)};
-    static const Table main{QColor(0xE2, 0xEB, 0xE6), QColor(0x6F, 0xAE, 0x9B), QColor(0x6F, 0xA7, 0x9A)};
-    static const Table snack{QColor(0xF6, 0xE0, 0xDA), QColor(0xE6, 0x82, 0x6F), QColor(0xE0, 0x7B, 0x6A)};
-    if (category == QStringLiteral("breakfast")) {
-        return breakfast;
-    }
-    return category == QStringLiteral("snack") ? snack : main;
-}
-
 void label(QPainter& painter, const QRectF& box, Qt::Alignment align, const QString& text, const QString& family,
            int pixelSize, const QColor& colour)
 {
@@ -74,32 +56,6 @@ void glowingLabel(QPainter& painter, const QRectF& box, Qt::Alignment align, con
     style.glow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 190);
     style.glowWidth = 6;
     Lettering::display(painter, box, align, text, Lettering::font(ArtPalette::DISPLAY_FONT, pixelSize), style);
-}
-
-// A napkin with a fork on it, at the picture's lower left (scene units of 1000 a side).
-void napkin(QPainter& painter, const QColor& colour)
-{
-    painter.save();
-    painter.translate(110, 900);
-    painter.rotate(-25);
-    const QRectF cloth(-160, -150, 300, 330);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(60, 40, 20, 40));
-    painter.drawRoundedRect(cloth.translated(8, 10), 18, 18);
-    painter.setBrush(colour);
-    painter.drawRoundedRect(cloth, 18, 18);
-    painter.setPen(QPen(QColor(255, 255, 255, 120), 10));
-    for (int i = 1; i < 4; ++i) {
-        const qreal x = cloth.left() + i * cloth.width() / 4;
-        painter.drawLine(QPointF(x, cloth.top() + 10), QPointF(x, cloth.bottom() - 10));
-    }
-    painter.setPen(ShapeEffects::roundPen(QColor(0xD8, 0xDC, 0xE2), 22));
-    painter.drawLine(QPointF(-10, -40), QPointF(-10, 170));
-    painter.setPen(ShapeEffects::roundPen(QColor(0xD8, 0xDC, 0xE2), 8));
-    for (int i = 0; i < 4; ++i) {
-        painter.drawLine(QPointF(-34 + i * 16, -130), QPointF(-34 + i * 16, -50));
-    }
-    painter.restore();
 }
 
 // A date's number, on the blue disc when chosen.
@@ -241,21 +197,22 @@ void ScreenSketch::mealRow(QPainter& painter, qreal y, const TourMeals::Meal& me
 
 void ScreenSketch::mealPicture(QPainter& painter, const QRectF& rect, const TourMeals::Meal& meal)
 {
-    const Table& table = tableOf(meal.category);
+    const MealTable::Palette& palette = MealTable::of({meal.category});
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.fillRect(rect, table.cloth);
-    // A square scene of 1000 units covering rect.
-    const qreal scale = std::max(rect.width(), rect.height()) / 1000;
+    // The pictures' square scene of 1000 units, fitted to the shorter side and centred.
+    const qreal scale = std::min(rect.width(), rect.height()) / 1000;
     painter.translate(rect.center());
     painter.scale(scale, scale);
     painter.translate(-500, -500);
-    napkin(painter, table.napkin);
-    const QPointF centre(490, 505);
-    FoodMotifs::plate(painter, centre, 400, meal.plate);
+    const QSizeF area = rect.size() / scale;
+    MealTable::paint(painter, QRectF(QPointF(500 - area.width() / 2, 500 - area.height() / 2), area), palette);
+    const QPointF centre(490, 540);
+    const qreal radius = 410;
+    FoodMotifs::plate(painter, centre, radius, meal.plate);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(table.rim, 9));
-    painter.drawEllipse(centre, 355, 355);
+    painter.setPen(QPen(palette.rim, 7));
+    painter.drawEllipse(centre, radius * 0.94, radius * 0.94);
     painter.restore();
 }
 
