@@ -8,15 +8,17 @@ add_executable(mealpictures ${DIVA_MEALPICTURES_SOURCES})
 target_link_libraries(mealpictures PRIVATE diva Qt6::Gui)
 target_compile_options(mealpictures PRIVATE -Wall -Wextra)
 
-# The pictures depend on the tables, the tool's drawing code and the catalogue
-# code that reads the tables, not on the rest of diva: a change elsewhere in
-# the app relinks the tool but does not redraw 186 pictures.
+# The pictures depend on the tables, the tool's drawing code, the table setting
+# it shares with the tour's sketches and the catalogue code that reads the
+# tables, not on the rest of diva: a change elsewhere in the app relinks the
+# tool but does not redraw 186 pictures.
 file(GLOB DIVA_MEALPICTURES_INPUTS CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/src/app/model/CatalogueTable.*
      ${CMAKE_SOURCE_DIR}/src/app/model/IngredientCatalogue.*
      ${CMAKE_SOURCE_DIR}/src/app/model/RecipeCatalogue.*
      ${CMAKE_SOURCE_DIR}/src/app/vo/Ingredient.*
-     ${CMAKE_SOURCE_DIR}/src/app/vo/Recipe*.*)
+     ${CMAKE_SOURCE_DIR}/src/app/vo/Recipe*.*
+     ${CMAKE_SOURCE_DIR}/src/artwork/MealTable.*)
 set(DIVA_MEALPICTURES_DIR ${CMAKE_BINARY_DIR}/assets)
 set(DIVA_MEALPICTURES_STAMP ${CMAKE_BINARY_DIR}/mealpictures.stamp)
 add_custom_command(

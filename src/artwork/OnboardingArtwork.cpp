@@ -3,10 +3,10 @@
 #include "artwork/ArtPalette.h"
 #include "artwork/Artwork.h"
 #include "artwork/BookCover.h"
-#include "artwork/FoodMotifs.h"
 #include "artwork/Lettering.h"
 #include "artwork/PhoneSketch.h"
 #include "artwork/ScreenSketch.h"
+#include "artwork/TourMeals.h"
 #include "artwork/TourPage.h"
 
 #include <QPainter>
@@ -42,52 +42,53 @@ void homeScreen(QPainter& painter)
 void mealsListScreen(QPainter& painter)
 {
     painter.fillRect(QRectF(0, 0, 640, 1136), Qt::white);
-    ScreenSketch::mealRow(painter, 189, QStringLiteral("Sunny Egg on Wholegrain Toast"), 2, true);
-    ScreenSketch::mealRow(painter, 413, QStringLiteral("Plum & Berry Oat Bowl"), 0, false);
-    ScreenSketch::mealRow(painter, 637, QStringLiteral("Citrus Fruit Plate"), 4, true);
-    ScreenSketch::mealRow(painter, 861, QStringLiteral("Garden Salad with Tomatoes"), 1, false);
-    ScreenSketch::tabBar(painter, 108, 0);
+    const QList<TourMeals::Meal>& meals = TourMeals::breakfasts();
+    for (int i = 0; i < meals.size(); ++i) {
+        ScreenSketch::mealRow(painter, 189 + i * 224, meals[i], i % 2 == 0, true);
+    }
+    ScreenSketch::tabBar(painter, 108, 0, false);
     ScreenSketch::titleBar(painter, QStringLiteral("Meals & Snacks"));
-    PhoneSketch::touch(painter, QPointF(592, 150));
+    PhoneSketch::touch(painter, QPointF(592, 148));
 }
 
 void mealDetailScreen(QPainter& painter)
 {
+    const TourMeals::Meal& meal = TourMeals::dinner();
     painter.fillRect(QRectF(0, 0, 640, 1136), Qt::white);
-    painter.fillRect(QRectF(0, 108, 640, 520), QColor(0xEE, 0xF5, 0xDF));
-    FoodMotifs::plate(painter, QPointF(320, 368), 230, 3);
-    ScreenSketch::heart(painter, QPointF(570, 690), 64, true);
-    Lettering::paragraph(painter, QRectF(40, 650, 480, 160), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Baked Salmon with Carrots & Greens"),
-                         Lettering::font(ArtPalette::TEXT_BOLD_FONT, 42), ArtPalette::INK);
-    ScreenSketch::pillButton(painter, QRectF(90, 930, 460, 100), QStringLiteral("Add This Meal"), ArtPalette::PURPLE, 50);
+    ScreenSketch::mealPicture(painter, QRectF(0, 108, 640, 629), meal);
+    ScreenSketch::icon(painter, QStringLiteral("DetailFavoriteIconOn_spr"), QPointF(576, 673));
+    Lettering::paragraph(painter, QRectF(45, 752, 550, 110), Qt::AlignLeft | Qt::AlignTop, meal.name,
+                         Lettering::font(ArtPalette::TEXT_BOLD_FONT, 42), QColor(0x33, 0x33, 0x33));
+    ScreenSketch::pillButton(painter, QRectF(37, 1035, 566, 84), QStringLiteral("Add This Meal"), ArtPalette::PURPLE, 50);
     ScreenSketch::titleBar(painter, QStringLiteral("Meals & Snacks"));
-    PhoneSketch::touch(painter, QPointF(400, 990));
+    PhoneSketch::touch(painter, QPointF(520, 1077));
 }
 
 void mealCalendarScreen(QPainter& painter)
 {
     painter.fillRect(QRectF(0, 0, 640, 1136), Qt::white);
-    ScreenSketch::weekStrip(painter, 108, QStringLiteral("May"), 11, 3);
-    ScreenSketch::daySection(painter, 308, QStringLiteral("Breakfast"), QStringLiteral("Plum & Berry Oat Bowl"), 0);
-    ScreenSketch::daySection(painter, 508, QStringLiteral("Lunch"), QStringLiteral("Garden Salad with Tomatoes"), 1);
-    ScreenSketch::daySection(painter, 708, QStringLiteral("Dinner"), QString(), 0);
-    ScreenSketch::daySection(painter, 908, QStringLiteral("Snack 1"), QStringLiteral("Citrus Fruit Plate"), 4);
+    ScreenSketch::weekStrip(painter, 108, QStringLiteral("May 2014"), 11, 3);
+    ScreenSketch::dayHeading(painter, 273, QStringLiteral("Breakfast"));
+    ScreenSketch::mealRow(painter, 335, TourMeals::breakfasts().first(), true, false);
+    ScreenSketch::dayHeading(painter, 561, QStringLiteral("Lunch"));
+    ScreenSketch::mealRow(painter, 623, TourMeals::lunch(), false, false);
+    ScreenSketch::dayHeading(painter, 849, QStringLiteral("Dinner"));
+    ScreenSketch::pillButton(painter, QRectF(37, 999, 566, 88), QStringLiteral("Add Meal Here"), ArtPalette::PURPLE, 50);
     ScreenSketch::titleBar(painter, QStringLiteral("My Meal Calendar"), QStringLiteral("Edit"));
-    PhoneSketch::touch(painter, QPointF(380, 832));
+    PhoneSketch::touch(painter, QPointF(520, 1043));
 }
 
 void shoppingCalendarScreen(QPainter& painter)
 {
-    ScreenSketch::background(painter);
-    Lettering::paragraph(painter, QRectF(40, 130, 560, 110), Qt::AlignCenter,
+    painter.fillRect(QRectF(0, 0, 640, 1136), Qt::white);
+    ScreenSketch::monthGrid(painter, 108, QStringLiteral("May 2014"), 4, 31, 30, {12, 13, 14});
+    Lettering::paragraph(painter, QRectF(40, 723, 560, 72), Qt::AlignHCenter | Qt::AlignTop,
                          QStringLiteral("Choose the dates\nyou want to shop for."),
-                         Lettering::font(ArtPalette::TEXT_BOLD_FONT, 30), ArtPalette::INK);
-    ScreenSketch::monthGrid(painter, QRectF(30, 250, 580, 560), QStringLiteral("May"), 4, 31, {11, 12, 13, 14, 15});
-    ScreenSketch::pillButton(painter, QRectF(32, 860, 575, 84), QStringLiteral("View Shopping List"),
-                             ArtPalette::PURPLE, 50);
+                         Lettering::font(ArtPalette::TEXT_BOLD_FONT, 30), Qt::black);
+    ScreenSketch::pillButton(painter, QRectF(37, 812, 566, 84), QStringLiteral("View Shopping List"), ArtPalette::PURPLE,
+                             50);
     ScreenSketch::titleBar(painter, QStringLiteral("Shopping List"));
-    PhoneSketch::touch(painter, QPointF(486, 549));
+    PhoneSketch::touch(painter, QPointF(320, 403));
 }
 
 void shoppingListScreen(QPainter& painter)
@@ -95,17 +96,16 @@ void shoppingListScreen(QPainter& painter)
     painter.fillRect(QRectF(0, 0, 640, 1136), Qt::white);
     qreal y = 108;
     ScreenSketch::categoryHeading(painter, y, QStringLiteral("DAIRY & EGGS"));
-    ScreenSketch::ingredientRow(painter, y += 64, QStringLiteral("6 Eggs"), true);
-    ScreenSketch::ingredientRow(painter, y += 96, QStringLiteral("2 cups Low-fat Milk"), false);
-    ScreenSketch::categoryHeading(painter, y += 96, QStringLiteral("PRODUCE"));
-    ScreenSketch::ingredientRow(painter, y += 64, QStringLiteral("3 Plums"), true);
-    ScreenSketch::ingredientRow(painter, y += 96, QStringLiteral("1 1/2 cups Blueberries"), false);
-    ScreenSketch::ingredientRow(painter, y += 96, QStringLiteral("4 cups Baby Spinach"), false);
-    ScreenSketch::ingredientRow(painter, y += 96, QStringLiteral("2 Lemons"), false);
-    ScreenSketch::categoryHeading(painter, y += 96, QStringLiteral("BREAD"));
-    ScreenSketch::ingredientRow(painter, y += 64, QStringLiteral("4 slices Wholegrain Bread"), false);
+    ScreenSketch::ingredientRow(painter, y += 61, QStringLiteral("3 cups Fat-free milk"), true);
+    ScreenSketch::ingredientRow(painter, y += 122, QStringLiteral("1 1/2 oz. Reduced-fat feta cheese"), false);
+    ScreenSketch::categoryHeading(painter, y += 122, QStringLiteral("PRODUCE"));
+    ScreenSketch::ingredientRow(painter, y += 61, QStringLiteral("0.75 Avocado"), false);
+    ScreenSketch::ingredientRow(painter, y += 122, QStringLiteral("1.5 Lemons"), false);
+    ScreenSketch::ingredientRow(painter, y += 122, QStringLiteral("1.5 Cucumbers"), false);
+    ScreenSketch::ingredientRow(painter, y += 122, QStringLiteral("3 Garlic cloves"), false);
+    ScreenSketch::ingredientRow(painter, y += 122, QStringLiteral("6 cups Mixed salad greens"), false);
     ScreenSketch::titleBar(painter, QStringLiteral("Shopping List"), QStringLiteral("Edit"));
-    PhoneSketch::touch(painter, QPointF(58, 460));
+    PhoneSketch::touch(painter, QPointF(55, 230));
 }
 
 const TourStep& step(int index)
@@ -115,10 +115,10 @@ const TourStep& step(int index)
          QStringLiteral("Browse the meals, plan your week and make your shopping list, all from here."),
          homeScreen},
         {QStringLiteral("Meals & Snacks"),
-         QStringLiteral("Pick a category, then tap the heart tab to see just your favourites."),
+         QStringLiteral("Pick a category, then tap the star tab to see just your favourites."),
          mealsListScreen},
         {QStringLiteral("Pick a Meal"),
-         QStringLiteral("Open a meal, tap the heart to keep it as a favourite and Add This Meal to plan it."),
+         QStringLiteral("Open a meal, tap the star to keep it as a favourite and Add This Meal to plan it."),
          mealDetailScreen},
         {QStringLiteral("Your Meal Calendar"),
          QStringLiteral("Swipe through the weeks, pick a day and fill its meals and up to three snacks."),

@@ -3,9 +3,12 @@
 #include "artwork/ArtPalette.h"
 #include "artwork/FoodMotifs.h"
 #include "artwork/Lettering.h"
+#include "artwork/MealTable.h"
 #include "artwork/ShapeEffects.h"
 #include "artwork/Sunburst.h"
+#include "platform/AssetLibrary.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,7 +16,29 @@ namespace {
 
 constexpr qreal WIDTH = 640;
 constexpr qreal TITLE_HEIGHT = 108;
+constexpr qreal TAB_HEIGHT = 81;
 constexpr qreal ROW_HEIGHT = 224;
+constexpr qreal DATE_WIDTH = WIDTH / 7;
+constexpr qreal DATE_PITCH = DATE_WIDTH - 9;
+constexpr qreal DATE_RADIUS = 35;
+constexpr qreal INGREDIENT_HEIGHT = 122;
+constexpr qreal CATEGORY_HEIGHT = 61;
+
+// The screens' own colours.
+const QColor ROW_TEXT(0x33, 0x33, 0x33);
+const QColor ROW_LINE(0xE2, 0xE0, 0xE5);
+const QColor TAB_ACTIVE(0x3A, 0x3A, 0x3C);
+const QColor TAB_INACTIVE(0x9A, 0x9A, 0x9E);
+const QColor TAB_HIGHLIGHT(0xF1, 0xEC, 0xF6);
+const QColor TAB_DIVIDER(0xD4, 0xD2, 0xD8);
+const QColor WEEK_BAND(0xF8, 0xF8, 0xF8);
+const QColor MONTH_BAND(0xF0, 0xE2, 0xFF);
+const QColor DATE_CIRCLE(0x33, 0x99, 0xCC);
+const QColor OTHER_MONTH(0x66, 0x66, 0x66);
+const QColor CATEGORY_RULE(0xD8, 0xC8, 0xEA);
+const QColor CHECKED_TEXT(0x99, 0x99, 0x99);
+const QColor CHECKED_ROW(0xF3, 0xF2, 0xF5);
+const QColor INGREDIENT_LINE(0xC8, 0xC7, 0xCC);
 
 void label(QPainter& painter, const QRectF& box, Qt::Alignment align, const QString& text, const QString& family,
            int pixelSize, const QColor& colour)
@@ -24,11 +49,36 @@ void label(QPainter& painter, const QRectF& box, Qt::Alignment align, const QStr
                        style);
 }
 
-void chevron(QPainter& painter, const QPointF& tip, qreal size, bool pointsLeft, const QColor& colour, qreal width)
+void glowingLabel(QPainter& painter, const QRectF& box, Qt::Alignment align, const QString& text, int pixelSize)
 {
-    const qreal dx = pointsLeft ? size * 0.6 : -size * 0.6;
-    ShapeEffects::strokeChevron(painter, tip + QPointF(dx, -size), tip, tip + QPointF(dx, size),
-                                ShapeEffects::roundPen(colour, width));
+    Lettering::Style style;
+    style.fill = Qt::white;
+    style.glow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 190);
+    style.glowWidth = 6;
+    Lettering::display(painter, box, align, text, Lettering::font(ArtPalette::DISPLAY_FONT, pixelSize), style);
+}
+
+// A date's number, on the blue disc when chosen.
+void date(QPainter& painter, const QPointF& centre, int day, bool chosen, const QColor& colour)
+{
+    const QRectF box(centre.x() - DATE_WIDTH / 2, centre.y() - DATE_RADIUS, DATE_WIDTH, 2 * DATE_RADIUS);
+    if (chosen) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(DATE_CIRCLE);
+        painter.drawEllipse(centre, DATE_RADIUS, DATE_RADIUS);
+    }
+    label(painter, box, Qt::AlignCenter, QString::number(day), chosen ? ArtPalette::TEXT_BOLD_FONT : ArtPalette::TEXT_FONT,
+          36, chosen ? QColor(Qt::white) : colour);
+}
+
+// The weekday letters centred on y.
+void weekdays(QPainter& painter, qreal y)
+{
+    const QString letters = QStringLiteral("SMTWTFS");
+    for (int i = 0; i < 7; ++i) {
+        label(painter, QRectF(i * DATE_WIDTH, y - 20, DATE_WIDTH, 40), Qt::AlignCenter, letters.mid(i, 1),
+              ArtPalette::TEXT_FONT, 20, Qt::black);
+    }
 }
 
 }
@@ -45,15 +95,13 @@ void ScreenSketch::titleBar(QPainter& painter, const QString& title, const QStri
     shape.addRect(bar);
     ShapeEffects::softShadow(painter, shape, QPointF(0, 5), QColor(0, 0, 0, 70), 6);
     painter.fillRect(bar, ArtPalette::PURPLE);
-    Lettering::Style style;
-    style.fill = Qt::white;
-    style.glow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 190);
-    style.glowWidth = 6;
-    Lettering::display(painter, bar, Qt::AlignCenter, title, Lettering::font(ArtPalette::DISPLAY_FONT, 45), style);
-    chevron(painter, QPointF(18, 54), 20, true, Qt::white, 7);
+    glowingLabel(painter, bar, Qt::AlignCenter, title, 45);
+    // The back button sits level with the title's line.
+    const qreal lineTop = (TITLE_HEIGHT - QFontMetricsF(Lettering::font(ArtPalette::DISPLAY_FONT, 45)).height()) / 2;
+    icon(painter, QStringLiteral("BackButton_bm"), QPointF(10, lineTop));
     if (!control.isEmpty()) {
-        label(painter, QRectF(WIDTH - 150, 0, 130, TITLE_HEIGHT), Qt::AlignRight | Qt::AlignVCenter, control,
-              ArtPalette::DISPLAY_FONT, 34, Qt::white);
+        glowingLabel(painter, QRectF(WIDTH - 150, 0, 135, TITLE_HEIGHT), Qt::AlignRight | Qt::AlignVCenter, control,
+                     34);
     }
 }
 
@@ -70,11 +118,7 @@ void ScreenSketch::menuButton(QPainter& painter, const QRectF& rect, const QStri
     painter.setPen(QPen(QColor(0, 0, 0, 70), 4));
     painter.drawLine(rect.bottomLeft() + QPointF(2, -2), rect.bottomRight() + QPointF(-2, -2));
     painter.restore();
-    Lettering::Style style;
-    style.fill = Qt::white;
-    style.glow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 190);
-    style.glowWidth = 6;
-    Lettering::display(painter, rect, Qt::AlignCenter, text, Lettering::font(ArtPalette::DISPLAY_FONT, 56), style);
+    glowingLabel(painter, rect, Qt::AlignCenter, text, 56);
 }
 
 void ScreenSketch::pillButton(QPainter& painter, const QRectF& rect, const QString& text, const QColor& colour,
@@ -88,176 +132,142 @@ void ScreenSketch::pillButton(QPainter& painter, const QRectF& rect, const QStri
     label(painter, rect.adjusted(20, 0, -20, 0), Qt::AlignCenter, text, ArtPalette::DISPLAY_FONT, pixelSize, Qt::white);
 }
 
-void ScreenSketch::tabBar(QPainter& painter, qreal y, int activeTab)
+void ScreenSketch::icon(QPainter& painter, const QString& name, const QPointF& topLeft)
 {
-    const QRectF bar(0, y, WIDTH, 81);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(topLeft, AssetLibrary::size(name)), AssetLibrary::bitmapData(name));
+    painter.restore();
+}
+
+void ScreenSketch::tabBar(QPainter& painter, qreal y, int activeTab, bool favouritesOnly)
+{
+    const QRectF bar(0, y, WIDTH, TAB_HEIGHT);
     QPainterPath shape;
     shape.addRect(bar);
-    ShapeEffects::softShadow(painter, shape, QPointF(0, 4), QColor(0, 0, 0, 50), 5);
+    ShapeEffects::softShadow(painter, shape, QPointF(0, 3), QColor(0, 0, 0, 60), 6);
     painter.fillRect(bar, Qt::white);
     const QStringList labels{QStringLiteral("Breakfast"), QStringLiteral("Lunch"), QStringLiteral("Dinner"),
-                             QStringLiteral("Snacks")};
+                             QStringLiteral("Snacks"), QString()};
     const qreal widths[] = {160, 120, 126, 138, 96};
     qreal x = 0;
-    for (int i = 0; i < 5; ++i) {
-        const QRectF tab(x, y, widths[i], 81);
-        const bool active = i == activeTab;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QRectF tab(x, y, widths[i], TAB_HEIGHT);
+        const bool active = labels[i].isEmpty() ? favouritesOnly : i == activeTab;
         if (active) {
-            painter.fillRect(tab, QColor(0xF0, 0xEC, 0xF4));
+            painter.fillRect(tab, TAB_HIGHLIGHT);
             QPainterPath pointer;
             pointer.moveTo(tab.center().x() - 16, tab.bottom());
             pointer.lineTo(tab.center().x() + 16, tab.bottom());
             pointer.lineTo(tab.center().x(), tab.bottom() + 16);
-            painter.fillPath(pointer, QColor(0xF0, 0xEC, 0xF4));
-        } else if (i < 4) {
-            painter.fillRect(QRectF(tab.right() - 2, y + 14, 2, 53), QColor(0xD5, 0xD2, 0xDA));
-        }
-        if (i < 4) {
-            label(painter, tab.adjusted(6, 0, -6, 0), Qt::AlignCenter, labels[i], ArtPalette::TEXT_BOLD_FONT, 28,
-                  active ? ArtPalette::INK : ArtPalette::ICON_GREY);
+            painter.fillPath(pointer, TAB_HIGHLIGHT);
         } else {
-            heart(painter, tab.center(), 40, active);
+            painter.fillRect(QRectF(tab.right() - 2, y, 2, TAB_HEIGHT), TAB_DIVIDER);
+        }
+        if (labels[i].isEmpty()) {
+            const QString star = active ? QStringLiteral("MenuFavoriteOn_spr") : QStringLiteral("MenuFavoriteOff_spr");
+            const QSizeF size = AssetLibrary::size(star);
+            icon(painter, star, tab.center() - QPointF(size.width() / 2, size.height() / 2));
+        } else {
+            label(painter, tab, Qt::AlignCenter, labels[i], ArtPalette::TEXT_BOLD_FONT, 30,
+                  active ? TAB_ACTIVE : TAB_INACTIVE);
         }
         x += widths[i];
     }
 }
 
-void ScreenSketch::mealRow(QPainter& painter, qreal y, const QString& name, int variant, bool favourite)
+void ScreenSketch::mealRow(QPainter& painter, qreal y, const TourMeals::Meal& meal, bool favourite, bool inList)
 {
     painter.fillRect(QRectF(0, y, WIDTH, ROW_HEIGHT), Qt::white);
-    painter.fillRect(QRectF(20, y + 20, 184, 184), QColor(0xEE, 0xF5, 0xDF));
-    FoodMotifs::plate(painter, QPointF(112, y + 112), 84, variant);
+    mealPicture(painter, QRectF(20, y + 20, 184, 184), meal);
     if (favourite) {
-        heart(painter, QPointF(178, y + 178), 40, true);
+        // The badge's lower right corner lies over the picture's.
+        icon(painter, QStringLiteral("FavoriteIcon_spr"), QPointF(200, y + 200) - QPointF(54, 54));
     }
-    Lettering::paragraph(painter, QRectF(222, y + 20, 350, ROW_HEIGHT - 66), Qt::AlignLeft | Qt::AlignVCenter, name,
-                         Lettering::font(ArtPalette::TEXT_BOLD_FONT, 36), ArtPalette::INK);
-    chevron(painter, QPointF(WIDTH - 24, y + ROW_HEIGHT / 2), 16, false, ArtPalette::ICON_GREY, 5);
-    painter.fillRect(QRectF(0, y + ROW_HEIGHT - 2, WIDTH, 2), QColor(0xE2, 0xE0, 0xE6));
+    // The name sits a little above the row's middle.
+    Lettering::paragraph(painter, QRectF(222, y, 350, ROW_HEIGHT - 26), Qt::AlignLeft | Qt::AlignVCenter, meal.name,
+                         Lettering::font(ArtPalette::TEXT_BOLD_FONT, 34), ROW_TEXT);
+    if (inList) {
+        const QString arrow = QStringLiteral("MenuListItemArrow_spr");
+        const QSizeF size = AssetLibrary::size(arrow);
+        icon(painter, arrow, QPointF(WIDTH - 10 - size.width(), y + (ROW_HEIGHT - size.height()) / 2));
+        painter.fillRect(QRectF(0, y + ROW_HEIGHT - 2, WIDTH, 2), ROW_LINE);
+    }
 }
 
-void ScreenSketch::heart(QPainter& painter, const QPointF& centre, qreal size, bool filled)
+void ScreenSketch::mealPicture(QPainter& painter, const QRectF& rect, const TourMeals::Meal& meal)
 {
-    const qreal s = size / 2;
-    QPainterPath shape;
-    shape.moveTo(centre + QPointF(0, s * 0.85));
-    shape.cubicTo(centre + QPointF(-s * 1.1, s * 0.05), centre + QPointF(-s * 0.95, -s * 0.95),
-                  centre + QPointF(0, -s * 0.45));
-    shape.cubicTo(centre + QPointF(s * 0.95, -s * 0.95), centre + QPointF(s * 1.1, s * 0.05),
-                  centre + QPointF(0, s * 0.85));
+    const MealTable::Palette& palette = MealTable::of({meal.category});
     painter.save();
-    if (filled) {
-        painter.setPen(ShapeEffects::roundPen(Qt::white, size * 0.08));
-        painter.setBrush(ArtPalette::TOMATO);
-    } else {
-        painter.setPen(ShapeEffects::roundPen(ArtPalette::ICON_GREY, size * 0.09));
-        painter.setBrush(Qt::NoBrush);
-    }
-    painter.drawPath(shape);
+    painter.setClipRect(rect, Qt::IntersectClip);
+    // The pictures' square scene of 1000 units, fitted to the shorter side and centred.
+    const qreal scale = std::min(rect.width(), rect.height()) / 1000;
+    painter.translate(rect.center());
+    painter.scale(scale, scale);
+    painter.translate(-500, -500);
+    const QSizeF area = rect.size() / scale;
+    MealTable::paint(painter, QRectF(QPointF(500 - area.width() / 2, 500 - area.height() / 2), area), palette);
+    const QPointF centre(490, 540);
+    const qreal radius = 410;
+    FoodMotifs::plate(painter, centre, radius, meal.plate);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette.rim, 7));
+    painter.drawEllipse(centre, radius * 0.94, radius * 0.94);
     painter.restore();
 }
 
 void ScreenSketch::weekStrip(QPainter& painter, qreal y, const QString& month, int firstDay, int pickedIndex)
 {
-    painter.fillRect(QRectF(0, y, WIDTH, 200), Qt::white);
-    chevron(painter, QPointF(30, y + 40), 16, true, ArtPalette::PURPLE, 6);
-    chevron(painter, QPointF(WIDTH - 30, y + 40), 16, false, ArtPalette::PURPLE, 6);
-    label(painter, QRectF(0, y + 10, WIDTH, 60), Qt::AlignCenter, month, ArtPalette::DISPLAY_FONT, 38, ArtPalette::PURPLE);
-    const QString letters = QStringLiteral("SMTWTFS");
-    const qreal column = WIDTH / 7;
+    painter.fillRect(QRectF(0, y, WIDTH, 165), WEEK_BAND);
+    label(painter, QRectF(0, y + 7, WIDTH, 36), Qt::AlignCenter, month, ArtPalette::TEXT_BOLD_FONT, 30, Qt::black);
+    weekdays(painter, y + 70);
     for (int i = 0; i < 7; ++i) {
-        const QRectF cell(i * column, y + 70, column, 40);
-        label(painter, cell, Qt::AlignCenter, letters.mid(i, 1), ArtPalette::TEXT_BOLD_FONT, 22, ArtPalette::INK_SOFT);
-        const QPointF centre(cell.center().x(), y + 148);
-        const bool picked = i == pickedIndex;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(picked ? ArtPalette::PURPLE : QColor(0xF1, 0xEE, 0xF4));
-        painter.drawEllipse(centre, 36, 36);
-        label(painter, QRectF(centre.x() - 36, centre.y() - 36, 72, 72), Qt::AlignCenter,
-              QString::number(firstDay + i), ArtPalette::TEXT_BOLD_FONT, 30, picked ? Qt::white : ArtPalette::INK);
+        date(painter, QPointF((i + 0.5) * DATE_WIDTH, y + 111), firstDay + i, i == pickedIndex, Qt::black);
     }
-    painter.fillRect(QRectF(0, y + 198, WIDTH, 2), QColor(0xE2, 0xE0, 0xE6));
 }
 
-void ScreenSketch::daySection(QPainter& painter, qreal y, const QString& title, const QString& meal, int variant)
+void ScreenSketch::dayHeading(QPainter& painter, qreal y, const QString& text)
 {
-    const qreal height = 200;
-    painter.fillRect(QRectF(0, y, WIDTH, height), Qt::white);
-    painter.fillRect(QRectF(0, y, WIDTH, 52), ArtPalette::GREEN_PALE);
-    label(painter, QRectF(24, y, 400, 52), Qt::AlignLeft | Qt::AlignVCenter, title, ArtPalette::DISPLAY_FONT, 32,
-          ArtPalette::GREEN_DARK);
-    if (meal.isEmpty()) {
-        pillButton(painter, QRectF(150, y + 86, 340, 74), QStringLiteral("Add Meal Here"), ArtPalette::GREEN, 36);
-    } else {
-        FoodMotifs::plate(painter, QPointF(100, y + 126), 62, variant);
-        Lettering::paragraph(painter, QRectF(190, y + 60, 400, height - 66), Qt::AlignLeft | Qt::AlignVCenter, meal,
-                             Lettering::font(ArtPalette::TEXT_BOLD_FONT, 34), ArtPalette::INK);
-    }
-    painter.fillRect(QRectF(0, y + height - 2, WIDTH, 2), QColor(0xE2, 0xE0, 0xE6));
+    painter.fillRect(QRectF(0, y, WIDTH, 60), ArtPalette::GREEN_LIGHT);
+    label(painter, QRectF(30, y, 400, 60), Qt::AlignLeft | Qt::AlignVCenter, text, ArtPalette::TEXT_BOLD_FONT, 30,
+          Qt::black);
 }
 
-void ScreenSketch::monthGrid(QPainter& painter, const QRectF& rect, const QString& month, int firstWeekday, int days,
-                             const QList<int>& chosen)
+void ScreenSketch::monthGrid(QPainter& painter, qreal y, const QString& month, int firstWeekday, int days,
+                             int daysBefore, const QList<int>& chosen)
 {
-    QPainterPath card;
-    card.addRoundedRect(rect, 24, 24);
-    ShapeEffects::softShadow(painter, card, QPointF(0, 5), QColor(0, 0, 0, 60), 8);
-    painter.fillPath(card, Qt::white);
-    label(painter, QRectF(rect.left(), rect.top() + 12, rect.width(), 60), Qt::AlignCenter, month,
-          ArtPalette::DISPLAY_FONT, 40, ArtPalette::PURPLE);
-    const qreal column = rect.width() / 7;
-    const QString letters = QStringLiteral("SMTWTFS");
-    for (int i = 0; i < 7; ++i) {
-        label(painter, QRectF(rect.left() + i * column, rect.top() + 76, column, 36), Qt::AlignCenter,
-              letters.mid(i, 1), ArtPalette::TEXT_BOLD_FONT, 22, ArtPalette::INK_SOFT);
-    }
-    const qreal rowHeight = (rect.height() - 130) / 6;
-    for (int day = 1; day <= days; ++day) {
-        const int slot = firstWeekday + day - 1;
-        const QRectF cell(rect.left() + (slot % 7) * column, rect.top() + 120 + (slot / 7) * rowHeight, column,
-                          rowHeight);
-        const bool picked = chosen.contains(day);
-        if (picked) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ArtPalette::GREEN);
-            const qreal r = std::min(column, rowHeight) * 0.42;
-            painter.drawEllipse(cell.center(), r, r);
-        }
-        label(painter, cell, Qt::AlignCenter, QString::number(day), ArtPalette::TEXT_FONT, 28,
-              picked ? Qt::white : ArtPalette::INK);
+    painter.fillRect(QRectF(0, y, WIDTH, 590), MONTH_BAND);
+    label(painter, QRectF(0, y + 19, WIDTH, 36), Qt::AlignCenter, month, ArtPalette::TEXT_BOLD_FONT, 30, Qt::black);
+    weekdays(painter, y + 89);
+    for (int slot = 0; slot < 42; ++slot) {
+        const int day = slot - firstWeekday + 1;
+        const bool inMonth = day >= 1 && day <= days;
+        const int shown = inMonth ? day : day < 1 ? daysBefore + day : day - days;
+        const QPointF centre((slot % 7 + 0.5) * DATE_WIDTH, y + 130 + (slot / 7) * DATE_PITCH);
+        date(painter, centre, shown, inMonth && chosen.contains(day), inMonth ? QColor(Qt::black) : OTHER_MONTH);
     }
 }
 
 void ScreenSketch::categoryHeading(QPainter& painter, qreal y, const QString& text)
 {
-    painter.fillRect(QRectF(0, y, WIDTH, 64), ArtPalette::GREEN_LIGHT);
-    label(painter, QRectF(28, y, 580, 64), Qt::AlignLeft | Qt::AlignVCenter, text, ArtPalette::DISPLAY_FONT, 32,
-          ArtPalette::GREEN_DARK);
+    painter.fillRect(QRectF(0, y, WIDTH, CATEGORY_HEIGHT), ArtPalette::LAVENDER);
+    painter.fillRect(QRectF(0, y + CATEGORY_HEIGHT - 2, WIDTH, 2), CATEGORY_RULE);
+    const QString triangle = QStringLiteral("ShoppingCategoryIcon_spr");
+    const QSizeF size = AssetLibrary::size(triangle);
+    icon(painter, triangle, QPointF(33 - size.width() / 2, y + (CATEGORY_HEIGHT - size.height()) / 2));
+    label(painter, QRectF(66, y, 560, CATEGORY_HEIGHT), Qt::AlignLeft | Qt::AlignVCenter, text,
+          ArtPalette::TEXT_BOLD_FONT, 30, ArtPalette::PURPLE);
 }
 
 void ScreenSketch::ingredientRow(QPainter& painter, qreal y, const QString& text, bool checked)
 {
-    painter.fillRect(QRectF(0, y, WIDTH, 96), Qt::white);
-    const QPointF box(58, y + 48);
-    painter.save();
-    if (checked) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ArtPalette::PURPLE);
-        painter.drawEllipse(box, 24, 24);
-        painter.setPen(ShapeEffects::roundPen(Qt::white, 6));
-        QPainterPath tick;
-        tick.moveTo(box + QPointF(-11, 0));
-        tick.lineTo(box + QPointF(-3, 9));
-        tick.lineTo(box + QPointF(12, -9));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(tick);
-    } else {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(ArtPalette::ICON_GREY, 4));
-        painter.drawEllipse(box, 24, 24);
-    }
-    painter.restore();
-    label(painter, QRectF(104, y, 510, 96), Qt::AlignLeft | Qt::AlignVCenter, text, ArtPalette::TEXT_FONT, 32,
-          checked ? ArtPalette::ICON_GREY : ArtPalette::INK);
-    painter.fillRect(QRectF(28, y + 94, 584, 2), QColor(0xE2, 0xE0, 0xE6));
+    painter.fillRect(QRectF(0, y, WIDTH, INGREDIENT_HEIGHT), checked ? CHECKED_ROW : QColor(Qt::white));
+    const QString mark = checked ? QStringLiteral("ShoppingListCheckOn_spr") : QStringLiteral("ShoppingListCheckOff_spr");
+    const QSizeF size = AssetLibrary::size(mark);
+    icon(painter, mark, QPointF(55 - size.width() / 2, y + (INGREDIENT_HEIGHT - size.height()) / 2));
+    QFont font = Lettering::font(ArtPalette::TEXT_FONT, 35);
+    font.setStrikeOut(checked);
+    Lettering::paragraph(painter, QRectF(150, y, 410, INGREDIENT_HEIGHT), Qt::AlignLeft | Qt::AlignVCenter, text, font,
+                         checked ? CHECKED_TEXT : QColor(Qt::black));
+    painter.fillRect(QRectF(30, y + INGREDIENT_HEIGHT - 2, 580, 2), INGREDIENT_LINE);
 }

@@ -25,20 +25,6 @@ constexpr double FOOD_RADIUS = 320;
 constexpr double PLACE_SIZE = 1.22;
 constexpr int MOST_ON_PLATE = 7;
 
-struct Palette
-{
-    QColor table;
-    QColor napkin;
-    QColor rim;
-};
-
-// Breakfast, lunch and dinner, snack: one family of colours, a different table each.
-const Palette PALETTES[] = {
-    {QColor("#f5e5cb"), QColor("#f0b04f"), QColor("#e6b25c")},
-    {QColor("#e2ebe6"), QColor("#6fae9b"), QColor("#6fa79a")},
-    {QColor("#f6e0da"), QColor("#e6826f"), QColor("#e07b6a")},
-};
-
 // Picture names are stable, so the scatter of every picture is too.
 quint32 stableHash(const QString& text)
 {
@@ -122,9 +108,8 @@ QColor mix(const QList<QColor>& colors, const QColor& fallback)
 
 MealPicturePainter::MealPicturePainter(const Recipe& recipe)
     : _seedText(recipe.artSrcName())
+    , _palette(&MealTable::of(recipe.category()))
 {
-    const QString categories = recipe.category().join(u',').toLower();
-    _palette = categories.contains(u"breakfast") ? 0 : categories.contains(u"snack") ? 2 : 1;
     collect(recipe);
     chooseVessel(recipe.name().toLower());
 }
@@ -254,8 +239,7 @@ QImage MealPicturePainter::paint(QSize size) const
 
     QRandomGenerator random(stableHash(_seedText));
     FoodPainter food(painter, random);
-    paintTable(painter, area);
-    paintNapkin(painter);
+    MealTable::paint(painter, area, *_palette);
     paintVessel(painter, food);
     paintFoods(painter, food, random);
     paintDrizzles(painter, random);
@@ -266,56 +250,6 @@ QImage MealPicturePainter::paint(QSize size) const
     paintSidesAndSauces(painter, food, random);
     paintDrinks(painter, food);
     return image;
-}
-
-void MealPicturePainter::paintTable(QPainter& painter, const QRectF& area) const
-{
-    const QColor table = PALETTES[_palette].table;
-    QRadialGradient light(QPointF(SCENE * 0.35, SCENE * 0.3), SCENE * 0.95);
-    light.setColorAt(0, table.lighter(106));
-    light.setColorAt(1, table.darker(108));
-    painter.fillRect(area, light);
-    // A fine linen weave.
-    painter.setPen(QPen(QColor(255, 255, 255, 40), 1.2));
-    for (double y = area.top(); y < area.bottom(); y += 9) {
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-    }
-    painter.setPen(QPen(QColor(0, 0, 0, 10), 1.2));
-    for (double x = area.left(); x < area.right(); x += 9) {
-        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-    }
-}
-
-void MealPicturePainter::paintNapkin(QPainter& painter) const
-{
-    painter.save();
-    painter.translate(70, 860);
-    painter.rotate(-18);
-    const QRectF napkin(-160, -150, 300, 330);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(60, 40, 20, 40));
-    painter.drawRoundedRect(napkin.translated(8, 10), 18, 18);
-    painter.setBrush(PALETTES[_palette].napkin);
-    painter.drawRoundedRect(napkin, 18, 18);
-    painter.setPen(QPen(QColor(255, 255, 255, 120), 10));
-    for (int i = 1; i < 4; ++i) {
-        const double x = napkin.left() + i * napkin.width() / 4;
-        painter.drawLine(QPointF(x, napkin.top() + 10), QPointF(x, napkin.bottom() - 10));
-    }
-    // A fork lying on it.
-    painter.setPen(Qt::NoPen);
-    QLinearGradient steel(-20, 0, 20, 0);
-    steel.setColorAt(0, QColor("#b9bec6"));
-    steel.setColorAt(0.5, QColor("#f4f6f8"));
-    steel.setColorAt(1, QColor("#9aa1ab"));
-    painter.setBrush(steel);
-    painter.drawRoundedRect(QRectF(-14, -60, 28, 230), 14, 14);
-    painter.drawRoundedRect(QRectF(-34, -140, 68, 90), 20, 20);
-    painter.setBrush(PALETTES[_palette].napkin);
-    for (int i = 0; i < 3; ++i) {
-        painter.drawRoundedRect(QRectF(-22 + i * 17, -160, 10, 70), 5, 5);
-    }
-    painter.restore();
 }
 
 void MealPicturePainter::paintVessel(QPainter& painter, FoodPainter& food) const
@@ -331,7 +265,7 @@ void MealPicturePainter::paintVessel(QPainter& painter, FoodPainter& food) const
     painter.drawEllipse(c, r, r);
     // a coloured line on the rim
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(PALETTES[_palette].rim, 7));
+    painter.setPen(QPen(_palette->rim, 7));
     painter.drawEllipse(c, r * 0.94, r * 0.94);
 
     if (_vessel == Plate) {
@@ -363,7 +297,7 @@ void MealPicturePainter::paintVessel(QPainter& painter, FoodPainter& food) const
         // a striped straw
         painter.setPen(QPen(QColor("#ffffff"), g * 0.14, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(c + QPointF(g * 0.1, -g * 0.05), c + QPointF(g * 1.2, -g * 1.05));
-        painter.setPen(QPen(PALETTES[_palette].rim, g * 0.14, Qt::DashLine, Qt::FlatCap));
+        painter.setPen(QPen(_palette->rim, g * 0.14, Qt::DashLine, Qt::FlatCap));
         painter.drawLine(c + QPointF(g * 0.1, -g * 0.05), c + QPointF(g * 1.2, -g * 1.05));
         return;
     }
@@ -493,7 +427,7 @@ void MealPicturePainter::paintSidesAndSauces(QPainter& painter, FoodPainter& foo
         painter.setPen(QPen(QColor("#e3e0da"), 2));
         painter.setBrush(QColor("#fbfaf7"));
         painter.drawEllipse(at, r, r);
-        painter.setPen(QPen(PALETTES[_palette].rim, 4));
+        painter.setPen(QPen(_palette->rim, 4));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(at, r * 0.9, r * 0.9);
         const FoodStyle& style = _sauces[i].style;
@@ -530,7 +464,7 @@ void MealPicturePainter::paintDrinks(QPainter& painter, FoodPainter& food) const
         painter.setBrush(QColor("#fbfaf7"));
         painter.drawRoundedRect(QRectF(at.x() + r * 0.75, at.y() - r * 0.2, r * 0.55, r * 0.4), r * 0.18, r * 0.18);
         painter.drawEllipse(at, r, r);
-        painter.setPen(QPen(PALETTES[_palette].rim, 5));
+        painter.setPen(QPen(_palette->rim, 5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(at, r * 0.9, r * 0.9);
     } else {

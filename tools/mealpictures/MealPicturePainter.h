@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FoodStyle.h"
+#include "artwork/MealTable.h"
 
 #include <QColor>
 #include <QImage>
@@ -38,8 +39,6 @@ private:
     void collect(const Recipe& recipe);
     void chooseVessel(const QString& recipeName);
 
-    void paintTable(QPainter& painter, const QRectF& area) const;
-    void paintNapkin(QPainter& painter) const;
     void paintVessel(QPainter& painter, FoodPainter& food) const;
     void paintFoods(QPainter& painter, FoodPainter& food, QRandomGenerator& random) const;
     void paintDrizzles(QPainter& painter, QRandomGenerator& random) const;
@@ -47,7 +46,7 @@ private:
     void paintDrinks(QPainter& painter, FoodPainter& food) const;
 
     QString _seedText;
-    int _palette = 0;
+    const MealTable::Palette* _palette;
     Vessel _vessel = Plate;
     QColor _fill; // a bowl's or glass's contents
     bool _fillIsHeap = false;
