@@ -1,7 +1,9 @@
 #include "ScreenTour.h"
 
 #include "app/view/AppScreenView.h"
+#include "app/constants/AppConfig.h"
 #include "marketing/PageStrip.h"
+#include "marketing/PageSwipe.h"
 #include "meals/calendar/view/CalendarPaging.h"
 #include "meals/calendar/view/MealsCalendarScreenView.h"
 #include "meals/calendar/view/ui/CalendarPage.h"
@@ -230,6 +232,34 @@ private:
                     QRectF(0, found.bounds.top(), 1, found.bounds.height()));
                 found.window = QRectF(_device.left(), window.top(), _device.width(), window.height());
             }
+            _scrollers << found;
+        }
+        findPageScroll();
+    }
+
+    // The tours hand a vertical gesture to a scroller of their own only once it starts:
+    // while the pages are more than the allowance taller than the visible area, the
+    // block holding the strip scrolls in a window of the visible height.
+    void findPageScroll()
+    {
+        for (PageStrip* strip : ScreenTour::itemsOf<PageStrip>(_screen)) {
+            QGraphicsObject* content = strip->parentObject();
+            if (!content || !content->parentItem()) {
+                continue;
+            }
+            const qreal height = content->childrenBoundingRect().bottom();
+            const qreal visible = AppConfig::BOUNDS_RECT.height();
+            if (visible >= height - PageSwipe::SCROLL_ALLOWANCE) {
+                continue;
+            }
+            Scroller found;
+            found.content = content;
+            found.pressTarget = content;
+            found.bounds = QRectF(0, 0, AppConfig::APP_WIDTH, visible);
+            found.overlap = height - visible;
+            found.masked = false;
+            const QRectF window = content->parentItem()->mapRectToScene(QRectF(0, 0, 1, visible));
+            found.window = QRectF(_device.left(), window.top(), _device.width(), window.height());
             _scrollers << found;
         }
     }
