@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/vo/Ingredient.h"
 #include "app/vo/RecipeIngredient.h"
 
 #include <QString>
@@ -14,6 +15,10 @@ public:
     // The quantity with its unit for amount of the line's ingredient; never
     // ends with a blank.
     static QString getCleanQuantity(double amount, const RecipeIngredient& recipeIngredient);
+    // The quantity text, a blank and the line's name: "2 cups Fat-free milk".
+    static QString lineText(const RecipeIngredient& line);
+    // The ingredient's plural name for more than one of something that has one, else its singular.
+    static QString displayName(const Ingredient& ingredient, double amount);
     // pluralEnding when qty is above 1, else "".
     static QString plural(double qty, const QString& pluralEnding = QStringLiteral("s"));
 

@@ -91,16 +91,11 @@ QString ShoppingCalendarScreenModel::screenName() const
 
 QList<RecipeIngredient> ShoppingCalendarScreenModel::getMealIngredients(const Meal& meal)
 {
-    QList<RecipeIngredient> ingredients;
     const auto& recipe = meal.recipe();
     if (!recipe) {
-        return ingredients;
+        return {};
     }
-    for (const RecipeOption& option : recipe->getOptionSetByNumber(0)) {
-        if (!option.ingredients().isEmpty()) {
-            ingredients.append(option.ingredients().first());
-        }
-    }
+    QList<RecipeIngredient> ingredients = recipe->fixedIngredients();
     for (auto choice = meal.options().cbegin(); choice != meal.options().cend(); ++choice) {
         ingredients.append(recipe->getOptionByOptionSetAndID(choice.key(), choice.value()).ingredients());
     }
