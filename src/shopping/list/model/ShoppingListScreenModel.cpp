@@ -3,8 +3,10 @@
 #include "app/constants/AppScreenName.h"
 #include "app/model/IngredientManager.h"
 #include "app/model/RemoteManager.h"
+#include "app/model/ShoppingListDates.h"
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
+#include "shopping/list/model/ShoppingListText.h"
 #include "shopping/view/IngredientQuantity.h"
 
 #include <algorithm>
@@ -52,6 +54,11 @@ ShoppingListScreenModel::ShoppingLists ShoppingListScreenModel::getShoppingLists
         }
     }
     return lists;
+}
+
+QString ShoppingListScreenModel::getShareText() const
+{
+    return ShoppingListText::build(ShoppingListDates::load(), getShoppingLists());
 }
 
 std::shared_ptr<const Ingredient> ShoppingListScreenModel::getIngredientByID(const QString& ingredientID) const
