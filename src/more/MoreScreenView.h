@@ -5,7 +5,10 @@
 #include <QList>
 #include <QMetaObject>
 
+#include <functional>
+
 class DragVerticalUtils;
+class MessageModal;
 class MoreScreenModel;
 class MoreTitleView;
 class Sprite;
@@ -30,14 +33,29 @@ public:
     void passEvent(const QString& event) override;
     QString screenName() const override;
 
+    static inline const QString EXPORT_ROW = QStringLiteral("Export Meal Plan to Calendar");
+    static inline const QString BACKUP_ROW = QStringLiteral("Back Up My Data");
+    static inline const QString RESTORE_ROW = QStringLiteral("Restore from Backup");
+
+    // The fixed rows under the links: export, back up, restore.
+    const QList<SupportTextButton*>& dataRows() const { return _dataRows; }
+    // The open message or choice, or none.
+    MessageModal* modal() const { return _modal; }
+
 private:
     void onDrag(const QString& type);
     void setLinksTakeTaps(bool take);
     void unselectAll();
+    void handleDataRow(int row);
+    void showModal(const QString& title, const QString& message, const QStringList& choices,
+                   std::function<void(int)> onChoice = {});
+    void closeModal();
 
     MoreScreenModel* _model;
     Sprite* _content;
     QList<SupportTextButton*> _links;
+    QList<SupportTextButton*> _dataRows;
+    MessageModal* _modal = nullptr;
     MoreTitleView* _title;
     DragVerticalUtils* _scroller = nullptr;
     QList<QMetaObject::Connection> _taps;
