@@ -6,13 +6,17 @@
 #include "event/NavigationEvent.h"
 #include "more/MoreScreenModel.h"
 #include "more/MoreTitleView.h"
+#include "more/UserDataTasks.h"
 #include "platform/BrowserOpener.h"
+#include "platform/Clock.h"
+#include "ui/MessageModal.h"
 #include "ui/SupportList.h"
 #include "ui/SupportTextButton.h"
 #include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPen>
 
 MoreScreenView::MoreScreenView()
@@ -25,7 +29,11 @@ MoreScreenView::MoreScreenView()
 
     _list = new SupportList(QStringLiteral("MoreSplashImage_spr"), this);
     for (const MoreLink& link : _model->getLinks()) {
-        _list->addRow(link.text(), SupportTextButton::DEPART)->setLink(link.url());
+        _links << _list->addRow(link.text(), SupportTextButton::DEPART);
+        _links.last()->setLink(link.url());
+    }
+    for (const QString& text : {EXPORT_ROW, BACKUP_ROW, RESTORE_ROW}) {
+        _dataRows << _list->addRow(text, SupportTextButton::NEXT);
     }
 
     _title = new MoreTitleView(this);
@@ -35,12 +43,15 @@ MoreScreenView::MoreScreenView()
 void MoreScreenView::init()
 {
     _title->init();
-    for (SupportTextButton* link : _list->rows()) {
+    for (SupportTextButton* link : _links) {
         _taps << connect(link, &SupportTextButton::tapped, this, [link] {
             if (link->linkButton()) {
                 BrowserOpener::open(link->url());
             }
         });
+    }
+    for (qsizetype i = 0; i < _dataRows.size(); ++i) {
+        _taps << connect(_dataRows[i], &SupportTextButton::tapped, this, [this, i] { handleDataRow(int(i)); });
     }
     _list->init();
 }
@@ -63,6 +74,7 @@ void MoreScreenView::dispose()
     }
     _taps.clear();
     _list->dispose();
+    closeModal();
 }
 
 void MoreScreenView::passEvent(const QString& event)
@@ -76,4 +88,62 @@ void MoreScreenView::passEvent(const QString& event)
 QString MoreScreenView::screenName() const
 {
     return AppScreenName::MORE;
+}
+
+void MoreScreenView::handleDataRow(int row)
+{
+    _list->unselectAll();
+    if (_modal) {
+        return;
+    }
+    const auto show = [this](const UserDataTasks::Outcome& outcome) {
+        if (outcome) {
+            showModal(outcome->title, outcome->text, {QStringLiteral("OK")});
+        }
+    };
+    if (row == 0) {
+        showModal(QStringLiteral("Export Meal Plan"), QStringLiteral("Which days should go to your calendar?"),
+                  {QStringLiteral("This Week"), QStringLiteral("The Next 4 Weeks"), QStringLiteral("Cancel")},
+                  [show](int choice) {
+                      const QDate today = Clock::instance().today();
+                      if (choice == 0) {
+                          show(UserDataTasks::exportMealPlan(UserDataTasks::thisWeek(today)));
+                      } else if (choice == 1) {
+                          show(UserDataTasks::exportMealPlan(UserDataTasks::nextFourWeeks(today)));
+                      }
+                  });
+    } else if (row == 1) {
+        show(UserDataTasks::backUp());
+    } else {
+        show(UserDataTasks::restore());
+    }
+}
+
+void MoreScreenView::showModal(const QString& title, const QString& message, const QStringList& choices,
+                               std::function<void(int)> onChoice)
+{
+    _modal = new MessageModal(title, message, choices, this);
+    _modal->setZValue(1);
+    _title->setZValue(0);
+    connect(_modal, &MessageModal::chosen, this, [this, onChoice](int choice) {
+        closeModal();
+        if (onChoice) {
+            onChoice(choice);
+        }
+    });
+}
+
+void MoreScreenView::closeModal()
+{
+    if (!_modal) {
+        return;
+    }
+    // The modal is still sending; it goes once the tap is over.
+    _modal->disconnect(this);
+    if (QGraphicsScene* scene = _modal->scene()) {
+        scene->removeItem(_modal);
+    }
+    _modal->setParentItem(nullptr);
+    _modal->deleteLater();
+    _modal = nullptr;
 }

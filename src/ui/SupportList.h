@@ -29,11 +29,12 @@ public:
     void dispose();
     // Whether the block scrolls.
     bool scrolls() const { return _scroller != nullptr; }
+    // Cancels every row's highlight.
+    void unselectAll();
 
 private:
     void onDrag(const QString& type);
     void setRowsTakeTaps(bool take);
-    void unselectAll();
 
     QList<SupportTextButton*> _rows;
     DragVerticalUtils* _scroller = nullptr;

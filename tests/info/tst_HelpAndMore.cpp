@@ -68,6 +68,8 @@ void tapBackButton(AppHarness& app)
 }
 
 // The texts of the link rows, top to bottom.
+const QStringList DATA_ROWS = {MoreScreenView::EXPORT_ROW, MoreScreenView::BACKUP_ROW, MoreScreenView::RESTORE_ROW};
+
 QStringList rowTexts(AppHarness& app)
 {
     QList<SupportTextButton*> rows = itemsOf<SupportTextButton>(app.currentView());
@@ -219,7 +221,8 @@ void TestHelpAndMore::moreShowsTheLinksBySortPosition()
                                 moreLink("gone", -4), moreLink("two", 2), moreLink("nine", 9)});
     tapHomeButton(app, false);
     QCOMPARE(app.currentScreenName(), AppScreenName::MORE);
-    QCOMPARE(rowTexts(app), (QStringList{"one", "two", "three", "nine"}));
+    // The links, then the fixed rows of the user's data.
+    QCOMPARE(rowTexts(app), (QStringList{"one", "two", "three", "nine"} + DATA_ROWS));
     const QList<SupportTextButton*> rows = itemsOf<SupportTextButton>(app.currentView());
     for (int index = 0; index < rows.size(); ++index) {
         QCOMPARE(rows[index]->y(), SupportList::ROWS_TOP + SupportTextButton::HEIGHT * index);
@@ -237,13 +240,13 @@ void TestHelpAndMore::anEmptyListShowsTheSplashOnly()
     startAtHome(app);
     tapHomeButton(app, false);
     QCOMPARE(app.currentScreenName(), AppScreenName::MORE);
-    QVERIFY(rowTexts(app).isEmpty());
-    // The splash and the gradient are all there is, and nothing scrolls.
+    QCOMPARE(rowTexts(app), DATA_ROWS);
+    // The splash, the gradient and the data rows are all there is, and nothing scrolls.
     const QList<QGraphicsItem*> children = app.currentView()->childItems();
     QGraphicsItem* content = *std::find_if(children.begin(), children.end(), [](QGraphicsItem* child) {
         return dynamic_cast<Sprite*>(child) && !dynamic_cast<AppTitleView*>(child);
     });
-    QCOMPARE(content->childItems().size(), 2);
+    QCOMPARE(content->childItems().size(), 2 + DATA_ROWS.size());
     app.drag(QPointF(320, 800), QPointF(320, 300), 200);
     QCOMPARE(content->y(), 0.0);
 }
@@ -300,14 +303,13 @@ void TestHelpAndMore::aLongListScrollsAndItsLinksIgnoreTapsWhileDragging()
     QVERIFY(BrowserOpener::opened().isEmpty());
     // Resting within its range: the last row's bottom (and its 1-unit rule) no higher
     // than the bottom of the scroll window.
-    const qreal lastRowBottom = SupportList::ROWS_TOP + SupportTextButton::HEIGHT * 10 + 1;
+    const qreal lastRowBottom = SupportList::ROWS_TOP + SupportTextButton::HEIGHT * (10 + DATA_ROWS.size()) + 1;
     QVERIFY(content->y() >= -(lastRowBottom - (AppConfig::BOUNDS_RECT.height() - 20)) - 1e-6);
 
     // Once the content has come to rest the rows take taps again.
     tapText(app, QStringLiteral("link5"));
     QCOMPARE(BrowserOpener::opened(), QStringList{QStringLiteral("https://links.example/link5")});
 }
-
 
 void TestHelpAndMore::hostileLinkListsAreCappedAndRowsStayOnScreen()
 {
@@ -321,7 +323,9 @@ void TestHelpAndMore::hostileLinkListsAreCappedAndRowsStayOnScreen()
     tapHomeButton(app, false);
     QCOMPARE(app.currentScreenName(), AppScreenName::MORE);
 
-    const QStringList texts = rowTexts(app);
+    // The capped links, then the fixed rows of the user's data.
+    const QStringList texts = rowTexts(app).mid(0, rowTexts(app).size() - DATA_ROWS.size());
+    QCOMPARE(rowTexts(app).mid(texts.size()), DATA_ROWS);
     QCOMPARE(texts.size(), RemoteContentBounds::MAX_MORE_LINKS);
     QCOMPARE(texts.first(), huge.left(RemoteContentBounds::MAX_TEXT_LENGTH));
     QCOMPARE(texts.last(), QStringLiteral("l%1").arg(RemoteContentBounds::MAX_MORE_LINKS - 1));

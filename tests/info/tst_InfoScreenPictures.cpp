@@ -139,7 +139,8 @@ void TestInfoScreenPictures::helpAndMore()
     AppModel::getInstance().setScreen(AppScreenName::MORE, true, std::make_shared<SlideTransition>());
     settle(app);
     app.savePng(QStringLiteral("more-") + tag);
-    QCOMPARE(itemsOf<SupportTextButton>(app.currentView()).size(), links);
+    // The links and the three rows of the user's data.
+    QCOMPARE(itemsOf<SupportTextButton>(app.currentView()).size(), links + 3);
 }
 
 QTEST_MAIN(TestInfoScreenPictures)

@@ -5,6 +5,7 @@
 #include "app/constants/SessionActivity.h"
 #include "meals/detail/model/MealsDetailScreenModel.h"
 #include "meals/detail/view/MealsDetailScreenView.h"
+#include "meals/detail/view/ui/IngredientListView.h"
 #include "meals/view/MealsTitleView.h"
 #include "meals/view/ui/AddButton.h"
 #include "meals/view/ui/FavoriteButton.h"
@@ -112,9 +113,13 @@ private slots:
 
         const qreal buttonTop = view->addButton()->y();
         QCOMPARE(buttonTop, 800 - 1.2 * 84);
-        const qreal overlap = 752 + view->nameField()->textHeight() - buttonTop + 15;
+        // The name keeps room for three lines of ingredients above the button.
+        const qreal listRoom = 15 + 120;
+        const qreal overlap = 752 + view->nameField()->textHeight() + listRoom - buttonTop + 15;
         QVERIFY(overlap > 0);
-        QCOMPARE(bottomOf(view->nameField()), buttonTop - 15);
+        QCOMPARE(bottomOf(view->nameField()), buttonTop - 15 - listRoom);
+        QCOMPARE(view->ingredientList()->y(), bottomOf(view->nameField()) + 15);
+        QCOMPARE(view->ingredientList()->windowHeight(), 120.0);
         QCOMPARE(view->picture()->y(), 108 - overlap / 2);
         const QSizeF toggle = view->favoriteButton()->imageSize();
         QCOMPARE(view->favoriteButton()->y(), 108 + 629 - toggle.height() / 2 - overlap);

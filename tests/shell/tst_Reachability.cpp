@@ -348,10 +348,16 @@ private:
                               rectText(rect), rectText(against));
     }
 
-    // The part of a scene rectangle a finger can see now.
+    // The part of a scene rectangle a finger can see now. Without a mask, scroll content
+    // passing the window's ends may lie under bars (the title bar, a bar along the bottom):
+    // the part inside the window counts when there is one.
     QRectF seenPart(const QRectF& rect, const Scroller* scroller) const
     {
-        return scroller ? rect & seenArea(*scroller) : rect & _device;
+        if (!scroller) {
+            return rect & _device;
+        }
+        const QRectF inWindow = rect & _device & scroller->window;
+        return inWindow.isEmpty() ? rect & seenArea(*scroller) : inWindow;
     }
 
     void auditControl(QGraphicsObject* control)
@@ -383,6 +389,10 @@ private:
         } else if (!inside(rect, _device)) {
             report(control, rect.intersects(_device) ? QStringLiteral("cut by the screen edge") : QStringLiteral("off screen"),
                    rect, _device);
+        }
+        // Scroll content wholly past the window's ends is tapped once it is scrolled in.
+        if (scroller && !rect.intersects(scroller->window) && canScrollIntoView(*scroller, rect)) {
+            return;
         }
         hitTest(control, seenPart(visibleRect(control, false) & rect.adjusted(-1, -1, 1, 1), scroller));
     }

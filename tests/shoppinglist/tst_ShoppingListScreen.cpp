@@ -619,7 +619,8 @@ void TestShoppingListScreen::aLongListScrollsToItsLastRow()
     device.screen = screen;
     ShoppingListFixture list(device);
     QVERIFY(list.open({{PRODUCE, manyFruits()}}));
-    const qreal windowBottom = screen.height() - 20;
+    // The list's window ends at the share bar along the bottom.
+    const qreal windowBottom = screen.height() - ShoppingListScreenView::SHARE_BAR_HEIGHT;
     scrollToTheEnd(list, windowBottom);
     const IngredientCheckButton* last = list.category(PRODUCE)->rows().back();
     const qreal lastBottom = list.pointOf(last).y() + last->buttonHeight();
@@ -647,7 +648,7 @@ void TestShoppingListScreen::aListThatShrinksAtItsEndSlidesBackToIt()
     QFETCH(QString, action);
     ShoppingListFixture list;
     QVERIFY(list.open({{PRODUCE, manyFruits()}, {SPICES, {{"551", 1}, {"554", 1}}}}));
-    const qreal windowBottom = 1136 - 20;
+    const qreal windowBottom = 1136 - ShoppingListScreenView::SHARE_BAR_HEIGHT;
     scrollToTheEnd(list, windowBottom);
 
     if (action == "fold") {

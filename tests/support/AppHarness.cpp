@@ -1,5 +1,8 @@
 #include "AppHarness.h"
 
+#include "RecordingShareSheet.h"
+#include "ScriptedFileChooser.h"
+
 #include "app/PlumleafDiva.h"
 #include "app/constants/AppConfig.h"
 #include "app/model/AppModel.h"
@@ -61,6 +64,8 @@ void AppHarness::resetProcessState()
     KeyInput::instance().reset();
     BrowserOpener::setRecording(true);
     BrowserOpener::clearOpened();
+    RecordingShareSheet::install();
+    ScriptedFileChooser::install();
     // Views go before models; the root view first so no screen outlives its stage.
     AppView::resetInstance();
     AppModel::resetInstance();

@@ -105,6 +105,11 @@ void CalendarManager::removeMeal(const QDate& date, const QString& category, int
     storeDay(key, day);
 }
 
+bool CalendarManager::hasDay(const QDate& date) const
+{
+    return calendar().contains(getDateKey(date));
+}
+
 CalendarManager::DayMeals CalendarManager::readMealsForDate(const QDate& date)
 {
     DayMeals result;

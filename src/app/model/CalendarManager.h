@@ -34,6 +34,8 @@ public:
     void assignMeal(const QDate& date, const Meal& meal, const QString& category, int position = 0);
     // Removes what is planned in the slot place and writes.
     void removeMeal(const QDate& date, const QString& category, int position = 0);
+    // Whether the date has a day record; reads without creating one.
+    bool hasDay(const QDate& date) const;
     // The day's meals under their meal keys. An entry naming a recipe or an
     // option the catalogue lacks is skipped with a log line and counted.
     DayMeals readMealsForDate(const QDate& date);

@@ -145,7 +145,7 @@ QJsonObject ShoppingListManager::toDocument() const
     return document;
 }
 
-bool ShoppingListManager::readDocument(const QJsonObject& document)
+std::optional<ShoppingListManager::Parts> ShoppingListManager::parseDocument(const QJsonObject& document)
 {
     const QJsonValue shoppingListValue = document.value(DATA).toObject().value(SHOPPING_LIST);
     const QJsonObject shoppingList = shoppingListValue.toObject();
@@ -154,20 +154,20 @@ bool ShoppingListManager::readDocument(const QJsonObject& document)
     const QJsonValue finalizedValue = shoppingList.value(FINALIZED);
     if (!shoppingListValue.isObject() || !listValue.isObject() || !checkedOffValue.isArray()
         || !finalizedValue.isBool()) {
-        return false;
+        return std::nullopt;
     }
 
     List list;
     const QJsonObject categories = listValue.toObject();
     for (auto category = categories.begin(); category != categories.end(); ++category) {
         if (!category.value().isObject()) {
-            return false;
+            return std::nullopt;
         }
         const QJsonObject amounts = category.value().toObject();
         CategoryList& entries = list[category.key()];
         for (auto entry = amounts.begin(); entry != amounts.end(); ++entry) {
             if (!entry.value().isDouble()) {
-                return false;
+                return std::nullopt;
             }
             entries.insert(entry.key(), entry.value().toDouble());
         }
@@ -175,15 +175,39 @@ bool ShoppingListManager::readDocument(const QJsonObject& document)
     QStringList checkedOff;
     for (const QJsonValue& id : checkedOffValue.toArray()) {
         if (!id.isString()) {
-            return false;
+            return std::nullopt;
         }
         checkedOff.append(id.toString());
     }
     dropUnbuyable(list);
 
-    _list = list;
-    _checkedOff = checkedOff;
-    _finalized = finalizedValue.toBool();
+    return Parts{list, checkedOff, finalizedValue.toBool()};
+}
+
+bool ShoppingListManager::isDocument(const QJsonObject& document)
+{
+    return parseDocument(document).has_value();
+}
+
+bool ShoppingListManager::readDocument(const QJsonObject& document)
+{
+    std::optional<Parts> parts = parseDocument(document);
+    if (!parts) {
+        return false;
+    }
+    _list = std::move(parts->list);
+    _checkedOff = std::move(parts->checkedOff);
+    _finalized = parts->finalized;
+    return true;
+}
+
+bool ShoppingListManager::restoreDocument(const QJsonObject& document)
+{
+    if (!readDocument(document)) {
+        return false;
+    }
+    _workingList.reset();
+    writeFile();
     return true;
 }
 

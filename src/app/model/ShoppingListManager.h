@@ -48,9 +48,23 @@ public:
     // Whether the id is checked off.
     bool isIngredientChecked(const QString& ingredientID) const;
 
-private:
     // The whole document as stored in the file.
     QJsonObject toDocument() const;
+    // Whether a document has the stored list's shape.
+    static bool isDocument(const QJsonObject& document);
+    // Replaces the list, its checks and its state with a stored document and writes;
+    // false (nothing changed) when it lacks the document's shape.
+    bool restoreDocument(const QJsonObject& document);
+
+private:
+    // The parts of a stored document; none when it lacks the document's shape.
+    struct Parts
+    {
+        List list;
+        QStringList checkedOff;
+        bool finalized;
+    };
+    static std::optional<Parts> parseDocument(const QJsonObject& document);
     // Fills the state from a stored document; false when it lacks the document's shape.
     // Amounts that are not positive numbers (0, negative, not finite) are dropped and logged.
     bool readDocument(const QJsonObject& document);

@@ -53,6 +53,17 @@ const QList<RecipeOption>& Recipe::getOptionSetByNumber(int step) const
     return set == _optionSets.end() ? none : set->second.options;
 }
 
+QList<RecipeIngredient> Recipe::fixedIngredients() const
+{
+    QList<RecipeIngredient> lines;
+    for (const RecipeOption& option : getOptionSetByNumber(0)) {
+        if (!option.ingredients().isEmpty()) {
+            lines.append(option.ingredients().first());
+        }
+    }
+    return lines;
+}
+
 const RecipeOption& Recipe::getOptionByOptionSetAndID(int step, const QString& optionID) const
 {
     for (const RecipeOption& option : getOptionSetByNumber(step)) {

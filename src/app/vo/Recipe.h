@@ -43,6 +43,8 @@ public:
     // The options of set `step` in table order; empty for an empty slot or a
     // step beyond the end.
     const QList<RecipeOption>& getOptionSetByNumber(int step) const;
+    // The lines the fixed part adds to a meal: the first line of each option of set 0.
+    QList<RecipeIngredient> fixedIngredients() const;
     // The option of set `step` whose id is optionID (first match). Throws
     // std::out_of_range "Option ID does not exist in this option set:<id>, <step>"
     // when there is none.

@@ -84,6 +84,16 @@ QString IngredientQuantity::getCleanQuantity(double amount, const RecipeIngredie
     return text;
 }
 
+QString IngredientQuantity::lineText(const RecipeIngredient& line)
+{
+    return getCleanQuantity(line.amount(), line) + QLatin1Char(' ') + line.name();
+}
+
+QString IngredientQuantity::displayName(const Ingredient& ingredient, double amount)
+{
+    return amount > 1 && !ingredient.pluralName().isEmpty() ? ingredient.pluralName() : ingredient.singularName();
+}
+
 QString IngredientQuantity::plural(double qty, const QString& pluralEnding)
 {
     return qty > 1 ? pluralEnding : QString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/vo/Ingredient.h"
 #include "app/vo/RecipeIngredient.h"
 
 #include <QString>
@@ -15,6 +16,10 @@ public:
     // ends with a blank. Empty for an amount that is not a positive number, so
     // no unit ever shows without its number.
     static QString getCleanQuantity(double amount, const RecipeIngredient& recipeIngredient);
+    // The quantity text, a blank and the line's name: "2 cups Fat-free milk".
+    static QString lineText(const RecipeIngredient& line);
+    // The ingredient's plural name for more than one of something that has one, else its singular.
+    static QString displayName(const Ingredient& ingredient, double amount);
     // pluralEnding when qty is above 1, else "".
     static QString plural(double qty, const QString& pluralEnding = QStringLiteral("s"));
 

@@ -59,6 +59,11 @@ void MealsDetailScreenModel::removeOption(int step)
     _stepOptions.remove(step);
 }
 
+QList<MealIngredientLines::Line> MealsDetailScreenModel::ingredientLines() const
+{
+    return _mealRecipe ? MealIngredientLines::build(*_mealRecipe, _stepOptions) : QList<MealIngredientLines::Line>();
+}
+
 QList<RecipeOption> MealsDetailScreenModel::getOptionSet(int step) const
 {
     return _mealRecipe ? _mealRecipe->getOptionSetByNumber(step) : QList<RecipeOption>();

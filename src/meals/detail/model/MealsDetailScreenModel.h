@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/AppScreenModel.h"
+#include "meals/detail/model/MealIngredientLines.h"
 #include "app/vo/Meal.h"
 #include "app/vo/Recipe.h"
 
@@ -33,6 +34,9 @@ public:
     int numOptions() const;
     // A new meal of the recipe with the options chosen so far and the current favourite mark.
     Meal meal() const;
+
+    // What the meal is made of, with the options chosen so far (none without recipe).
+    QList<MealIngredientLines::Line> ingredientLines() const;
 
     // Records the option chosen at a step.
     void setOption(int step, const QString& optionID);

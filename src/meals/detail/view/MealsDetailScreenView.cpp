@@ -8,6 +8,7 @@
 #include "app/transition/SlideTransition.h"
 #include "event/NavigationEvent.h"
 #include "meals/detail/model/MealsDetailScreenModel.h"
+#include "meals/detail/view/ui/IngredientListView.h"
 #include "meals/view/MealsPalette.h"
 #include "meals/view/MealsTitleView.h"
 #include "meals/view/PictureLoader.h"
@@ -34,6 +35,8 @@ constexpr qreal NAME_SIZE = 42;
 // The button's top leaves a fifth of its height free below it.
 constexpr qreal BUTTON_RISE = 1.2;
 constexpr qreal BAND_EXTRA = 5;
+// The ingredient list always keeps about three lines of room below the name.
+constexpr qreal MIN_LIST_HEIGHT = 120;
 
 enum Layer
 {
@@ -83,6 +86,10 @@ MealsDetailScreenView::MealsDetailScreenView()
     _name->setX(NAME_X);
     _name->setZValue(NAME);
 
+    _ingredients = new IngredientListView(this);
+    _ingredients->setX(NAME_X);
+    _ingredients->setZValue(CONTENT);
+
     _addButton = new AddButton(this);
     _addButton->setX((width - AddButton::WIDTH) / 2);
     _addButton->setZValue(CONTENT);
@@ -123,6 +130,7 @@ void MealsDetailScreenView::init()
     if (_model->isAFavorite()) {
         _favoriteButton->activate();
     }
+    showIngredients();
     repositionTextAndButton();
 
     if (!_model->mealArtSrcName().isEmpty()) {
@@ -157,6 +165,7 @@ void MealsDetailScreenView::resume()
 void MealsDetailScreenView::dispose()
 {
     _name->setText(QString());
+    _ingredients->dispose();
     stopListening();
     if (_loader) {
         _loader->cancel();
@@ -214,11 +223,14 @@ void MealsDetailScreenView::goToCalendar()
 void MealsDetailScreenView::repositionTextAndButton()
 {
     const qreal nameTop = pictureTop() + PICTURE_AREA_HEIGHT + NAME_GAP;
-    const qreal nameBottom = nameTop + _name->textHeight();
+    const qreal listRoom = _ingredients->listHeight() > 0 ? NAME_GAP + MIN_LIST_HEIGHT : 0;
+    const qreal nameBottom = nameTop + _name->textHeight() + listRoom;
     const qreal buttonTop = _addButton->y();
     const qreal overlap = buttonTop < nameBottom ? nameBottom - buttonTop + NAME_GAP : 0;
 
     _name->setY(nameTop - overlap);
+    _ingredients->setY(_name->y() + _name->textHeight() + NAME_GAP);
+    _ingredients->setWindowHeight(buttonTop - NAME_GAP - _ingredients->y());
     _favoriteButton->setY(_favoriteBaseY - overlap);
     if (_picture) {
         _picture->setY(pictureTop() - overlap / 2);
@@ -242,6 +254,11 @@ void MealsDetailScreenView::showPicture(const QImage& image)
     repositionTextAndButton();
     _loader->deleteLater();
     _loader = nullptr;
+}
+
+void MealsDetailScreenView::showIngredients()
+{
+    _ingredients->populate(_model->ingredientLines());
 }
 
 void MealsDetailScreenView::handleFavoriteTap()
@@ -286,6 +303,7 @@ void MealsDetailScreenView::handleMealOption(const MealOptionEvent& event)
             _model->removeOption(earlier);
         }
     }
+    showIngredients();
 }
 
 void MealsDetailScreenView::stopListening()

@@ -8,6 +8,7 @@
 class AddButton;
 class Bitmap;
 class FavoriteButton;
+class IngredientListView;
 class MealsDetailScreenModel;
 class MealsTitleView;
 class OptionSelector;
@@ -42,6 +43,7 @@ public:
     void goToCalendar();
 
     TextField* nameField() const { return _name; }
+    IngredientListView* ingredientList() const { return _ingredients; }
     AddButton* addButton() const { return _addButton; }
     FavoriteButton* favoriteButton() const { return _favoriteButton; }
     Bitmap* picture() const { return _picture; }
@@ -52,6 +54,7 @@ public:
 private:
     void repositionTextAndButton();
     void showPicture(const QImage& image);
+    void showIngredients();
     void handleFavoriteTap();
     void handleAddTap();
     void handleMealOption(const MealOptionEvent& event);
@@ -59,6 +62,7 @@ private:
 
     MealsDetailScreenModel* _model = nullptr;
     TextField* _name;
+    IngredientListView* _ingredients;
     AddButton* _addButton;
     FavoriteButton* _favoriteButton;
     MealsTitleView* _mealTitle;

@@ -4,6 +4,7 @@
 #include "app/constants/MealCategories.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/SessionManager.h"
+#include "app/model/ShoppingListDates.h"
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
 
@@ -48,19 +49,23 @@ bool ShoppingCalendarScreenModel::shoppingListExists() const
 void ShoppingCalendarScreenModel::clearShoppingList()
 {
     ShoppingListManager::getInstance().startList();
+    ShoppingListDates::store({});
 }
 
 bool ShoppingCalendarScreenModel::buildShoppingList()
 {
     ShoppingListManager& list = ShoppingListManager::getInstance();
     list.startList();
+    ShoppingListDates::store({});
     bool complete = true;
+    QList<QDate> dates;
     for (const QString& text : _selectedDates) {
         const QDate date = toDate(text);
         if (!date.isValid()) {
             complete = false;
             continue;
         }
+        dates << date;
         const CalendarManager::DayMeals day = CalendarManager::getInstance().readMealsForDate(date);
         for (const Meal& meal : day.meals) {
             list.addIngredients(getMealIngredients(meal));
@@ -76,6 +81,7 @@ bool ShoppingCalendarScreenModel::buildShoppingList()
         return false;
     }
     list.finalize();
+    ShoppingListDates::store(dates);
     return true;
 }
 
@@ -91,16 +97,11 @@ QString ShoppingCalendarScreenModel::screenName() const
 
 QList<RecipeIngredient> ShoppingCalendarScreenModel::getMealIngredients(const Meal& meal)
 {
-    QList<RecipeIngredient> ingredients;
     const auto& recipe = meal.recipe();
     if (!recipe) {
-        return ingredients;
+        return {};
     }
-    for (const RecipeOption& option : recipe->getOptionSetByNumber(0)) {
-        if (!option.ingredients().isEmpty()) {
-            ingredients.append(option.ingredients().first());
-        }
-    }
+    QList<RecipeIngredient> ingredients = recipe->fixedIngredients();
     for (auto choice = meal.options().cbegin(); choice != meal.options().cend(); ++choice) {
         ingredients.append(recipe->getOptionByOptionSetAndID(choice.key(), choice.value()).ingredients());
     }

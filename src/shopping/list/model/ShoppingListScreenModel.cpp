@@ -3,8 +3,11 @@
 #include "app/constants/AppScreenName.h"
 #include "app/model/IngredientManager.h"
 #include "app/model/RemoteManager.h"
+#include "app/model/ShoppingListDates.h"
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
+#include "shopping/list/model/ShoppingListText.h"
+#include "shopping/view/IngredientQuantity.h"
 
 #include <algorithm>
 
@@ -14,12 +17,6 @@ int wholeNumber(const QString& id)
     bool ok = false;
     const int number = id.trimmed().toInt(&ok);
     return ok ? number : 0;
-}
-
-// The plural name only for more than one of something that has one.
-QString displayName(const Ingredient& ingredient, double amount)
-{
-    return amount > 1 && !ingredient.pluralName().isEmpty() ? ingredient.pluralName() : ingredient.singularName();
 }
 }
 
@@ -43,7 +40,7 @@ ShoppingListScreenModel::ShoppingLists ShoppingListScreenModel::getShoppingLists
             }
             const double amount = item.value();
             entries.push_back(Entry{wholeNumber(item.key()),
-                                    RecipeIngredient(ingredient, amount, displayName(*ingredient, amount),
+                                    RecipeIngredient(ingredient, amount, IngredientQuantity::displayName(*ingredient, amount),
                                                      getRecommendationByID(item.key()).value_or(QString())),
                                     store.isIngredientChecked(item.key())});
         }
@@ -57,6 +54,11 @@ ShoppingListScreenModel::ShoppingLists ShoppingListScreenModel::getShoppingLists
         }
     }
     return lists;
+}
+
+QString ShoppingListScreenModel::getShareText() const
+{
+    return ShoppingListText::build(ShoppingListDates::load(), getShoppingLists());
 }
 
 std::shared_ptr<const Ingredient> ShoppingListScreenModel::getIngredientByID(const QString& ingredientID) const

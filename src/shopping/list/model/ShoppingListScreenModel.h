@@ -34,6 +34,8 @@ public:
     // The stored list as rows, rebuilt from the store on every call. Ids the
     // catalogue does not know are left out (and logged).
     ShoppingLists getShoppingLists() const;
+    // The list as plain text to share, checked items left out.
+    QString getShareText() const;
     // The catalogue ingredient, or null.
     std::shared_ptr<const Ingredient> getIngredientByID(const QString& ingredientID) const;
     // Deletes the ingredient and its check from the store, which writes the file.

@@ -7,17 +7,21 @@
 #include "app/transition/SlideTransition.h"
 #include "event/DragEvent.h"
 #include "event/NavigationEvent.h"
+#include "platform/ShareSheet.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "shopping/list/model/ShoppingListScreenModel.h"
+#include "shopping/list/model/ShoppingListText.h"
 #include "shopping/list/view/modal/AreYouSureDelete.h"
 #include "shopping/list/view/ui/ShoppingCategory.h"
 #include "shopping/view/ShoppingTitleView.h"
 #include "shopping/view/ui/RecommendationBubble.h"
+#include "ui/PillButton.h"
 #include "utils/DragVerticalUtils.h"
 #include "utils/ResizeUtils.h"
 
 #include <QBrush>
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPen>
@@ -30,10 +34,13 @@ enum Layer
 {
     PAGE_LAYER = -1,
     LIST_LAYER = 0,
+    SHARE_LAYER,
     TITLE_LAYER,
     BUBBLE_LAYER,
     PROMPT_LAYER,
 };
+
+constexpr qreal SHARE_TEXT_SIZE = 40;
 
 // Takes an item off the display and deletes it once the current event is over.
 void discard(QGraphicsObject* item)
@@ -74,6 +81,19 @@ ShoppingListScreenView::ShoppingListScreenView()
         top += category->categoryHeight();
     }
 
+    _shareBar = new Sprite(this);
+    _shareBar->setZValue(SHARE_LAYER);
+    auto* barFill = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, SHARE_BAR_HEIGHT, _shareBar);
+    barFill->setPen(Qt::NoPen);
+    barFill->setBrush(Qt::white);
+    auto* barLine = new QGraphicsLineItem(0, 0, AppConfig::APP_WIDTH, 0, _shareBar);
+    barLine->setPen(QPen(QColor(0xC8, 0xC7, 0xCC), 2));
+    _shareButton = new PillButton(SHARE_BUTTON_WIDTH, SHARE_BUTTON_HEIGHT, SHARE_TEXT_SIZE, _shareBar);
+    _shareButton->setText(SHARE_TEXT);
+    _shareButton->setPos((AppConfig::APP_WIDTH - SHARE_BUTTON_WIDTH) / 2, (SHARE_BAR_HEIGHT - SHARE_BUTTON_HEIGHT) / 2);
+    connect(_shareButton, &PillButton::tapped, this, &ShoppingListScreenView::shareList);
+    showShareBar();
+
     startScroller();
 
     _title = new ShoppingTitleView(this);
@@ -113,6 +133,7 @@ void ShoppingListScreenView::dispose()
     }
     _disposed = true;
     _title->dispose();
+    _shareButton->dispose();
     stopScroller();
     for (auto& [type, category] : _categories) {
         category->dispose();
@@ -298,6 +319,7 @@ void ShoppingListScreenView::resetCategoriesPosition(const QString& categoryID, 
         }
     }
 
+    showShareBar();
     // The scroller measures its content when it starts.
     stopScroller();
     startScroller();
@@ -313,7 +335,8 @@ void ShoppingListScreenView::startScroller()
 
 QRectF ShoppingListScreenView::scrollBounds() const
 {
-    const qreal visibleHeight = AppConfig::BOUNDS_RECT.height() - LIST_TOP - LIST_BOTTOM_MARGIN;
+    const qreal bottomMargin = _shareBar->isVisible() ? SHARE_BAR_HEIGHT : LIST_BOTTOM_MARGIN;
+    const qreal visibleHeight = AppConfig::BOUNDS_RECT.height() - LIST_TOP - bottomMargin;
     return QRectF(0, LIST_TOP, AppConfig::APP_WIDTH, visibleHeight);
 }
 
@@ -352,4 +375,17 @@ void ShoppingListScreenView::handleDrag(const DragEvent& event)
     } else if (event.type() == DragEvent::END) {
         Stage::setMouseChildren(_list, true);
     }
+}
+
+void ShoppingListScreenView::showShareBar()
+{
+    _shareBar->setVisible(!_categories.empty());
+    _shareBar->setY(AppConfig::BOUNDS_RECT.height() - SHARE_BAR_HEIGHT);
+}
+
+void ShoppingListScreenView::shareList()
+{
+    hideBubble();
+    ShareSheet::current().shareText(ShoppingListText::SUBJECT, _model->getShareText(),
+                                    ShoppingListText::SUBJECT + QStringLiteral(".txt"));
 }

@@ -13,6 +13,7 @@
 
 class DragEvent;
 class DragVerticalUtils;
+class PillButton;
 class ShoppingCategory;
 class ShoppingListScreenModel;
 class ShoppingTitleView;
@@ -33,6 +34,11 @@ public:
     static constexpr qreal BUBBLE_MARGIN = 20;
     // A list left past its new bounds after a re-layout slides back in this long.
     static constexpr double SETTLE_SECONDS = 0.2;
+    // The bar along the visible bottom that holds "Share List" while the list has items.
+    static constexpr qreal SHARE_BAR_HEIGHT = 110;
+    static constexpr qreal SHARE_BUTTON_WIDTH = 320;
+    static constexpr qreal SHARE_BUTTON_HEIGHT = 72;
+    static inline const QString SHARE_TEXT = QStringLiteral("Share List");
 
     // Builds the list from the store, with every category open.
     ShoppingListScreenView();
@@ -60,6 +66,8 @@ public:
     RecommendationBubble* bubble() const { return _bubble; }
     AreYouSureDelete* prompt() const { return _prompt; }
     ShoppingTitleView* title() const { return _title; }
+    Sprite* shareBar() const { return _shareBar; }
+    PillButton* shareButton() const { return _shareButton; }
 
 private:
     void handleEvent(const ShoppingListEvent& event);
@@ -76,10 +84,14 @@ private:
     QRectF scrollBounds() const;
     void settleList();
     void handleDrag(const DragEvent& event);
+    void showShareBar();
+    void shareList();
 
     std::unique_ptr<ShoppingListScreenModel> _model;
     Sprite* _list;
     ShoppingTitleView* _title;
+    Sprite* _shareBar;
+    PillButton* _shareButton;
     std::map<QString, ShoppingCategory*> _categories;
     // Every category placed, in order; texts stay after their category is gone.
     QStringList _placedCategories;

@@ -76,8 +76,7 @@ void IngredientCheckButton::populate(const QString& typeID, const RecipeIngredie
     _text->setWidth(textWidth);
     _text->setWordWrap(true);
     _text->setMultiline(true);
-    _text->setText(IngredientQuantity::getCleanQuantity(ingredient.amount(), ingredient) + QLatin1Char(' ')
-                   + ingredient.name());
+    _text->setText(IngredientQuantity::lineText(ingredient));
     // Every line takes LINE_HEIGHT, whatever the font's own line spacing.
     const qreal fontLineHeight = _text->textHeight() / std::max(1, _text->numLines());
     _text->setLeading(LINE_HEIGHT - fontLineHeight);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/vo/Recipe.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// What a meal is made of, as the lines the detail screen lists: the fixed part's
+// ingredients first, then each choice step as a heading over its options, or over
+// the chosen option once there is one. Amounts read as on the shopping list.
+class MealIngredientLines
+{
+public:
+    struct Line
+    {
+        enum class Kind
+        {
+            Ingredient,
+            Heading,
+            Option,
+        };
+        Kind kind;
+        QString text;
+
+        bool operator==(const Line&) const = default;
+    };
+
+    static inline const QString CHOOSE_HEADING = QStringLiteral("Choose one:");
+    static inline const QString CHOSEN_HEADING = QStringLiteral("Your choice:");
+
+    // The lines of the recipe with the options chosen so far (step -> option id).
+    static QList<Line> build(const Recipe& recipe, const QMap<int, QString>& chosen);
+
+private:
+    // An option's ingredients on one line, joined by commas.
+    static QString optionText(const RecipeOption& option);
+};

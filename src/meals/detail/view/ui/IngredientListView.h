@@ -1,0 +1,56 @@
+#pragma once
+
+#include "meals/detail/model/MealIngredientLines.h"
+#include "platform/Sprite.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+class DragVerticalUtils;
+class QGraphicsRectItem;
+class TextField;
+
+// The meal's ingredient lines in a window of a given height: plain lines, headings
+// in the accent colour and indented options. A list taller than its window scrolls
+// with the finger; the window clips it.
+class IngredientListView : public Sprite
+{
+    Q_OBJECT
+public:
+    static constexpr qreal WIDTH = 545;
+    static constexpr qreal LINE_SIZE = 32;
+    static constexpr qreal OPTION_INDENT = 25;
+    static constexpr qreal LINE_GAP = 6;
+    static constexpr qreal HEADING_GAP = 14;
+
+    explicit IngredientListView(QGraphicsItem* parent = nullptr);
+    ~IngredientListView() override;
+
+    // Shows the lines from the top of the list.
+    void populate(const QList<MealIngredientLines::Line>& lines);
+    // The window's height; the list scrolls when it is taller.
+    void setWindowHeight(qreal height);
+    qreal windowHeight() const { return _windowHeight; }
+    // The height of all lines.
+    qreal listHeight() const { return _listHeight; }
+    // The texts shown, top to bottom.
+    QStringList texts() const;
+    // The moving container of the lines.
+    Sprite* list() const { return _list; }
+    // Stops scrolling.
+    void dispose();
+
+private:
+    void startScroller();
+    void stopScroller();
+
+    QGraphicsRectItem* _window;
+    Sprite* _list;
+    QGraphicsRectItem* _hitArea;
+    QList<TextField*> _fields;
+    qreal _windowHeight = 0;
+    qreal _listHeight = 0;
+    std::unique_ptr<DragVerticalUtils> _scroller;
+};

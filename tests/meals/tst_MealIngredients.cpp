@@ -1,0 +1,143 @@
+#include "MealsFixture.h"
+
+#include "app/constants/MealCategories.h"
+#include "app/constants/SessionActivity.h"
+#include "meals/detail/view/MealsDetailScreenView.h"
+#include "meals/detail/view/ui/IngredientListView.h"
+#include "meals/view/modal/OptionSelector.h"
+#include "meals/view/ui/AddButton.h"
+#include "meals/view/ui/OptionButton.h"
+#include "ui/ModalButton.h"
+#include "platform/TextField.h"
+
+#include <QtTest>
+
+namespace {
+std::shared_ptr<const Recipe> recipeNamed(const QString& name)
+{
+    for (const auto& recipe : RecipeManager::getInstance().catalogue().recipes()) {
+        if (recipe->name() == name) {
+            return recipe;
+        }
+    }
+    return nullptr;
+}
+
+MealsDetailScreenView* openDetail(MealsFixture& f, const std::shared_ptr<const Recipe>& recipe)
+{
+    SessionManager::setRecipe(recipe);
+    SessionManager::setMealCategory(MealCategories::BREAKFAST);
+    SessionManager::setActivity(SessionActivity::DISPLAY_MEAL);
+    f.open(AppScreenName::MEALS_DETAIL);
+    return f.view<MealsDetailScreenView>();
+}
+
+const QStringList OATMEAL_FIXED = {
+    "1/2 cup Old-fashioned rolled oats", "1 cup Fat-free milk", "1/2 tsp. Ground cinnamon",
+    "1 tbsp. Ground flaxseed", "1/4 tsp. Liquid stevia",
+};
+}
+
+// The meal detail screen lists what the meal is made of, in shopping-list units,
+// between the name and "Add This Meal", and follows the choices made in the selector.
+class TestMealIngredients : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aMealWithoutChoicesListsItsIngredients()
+    {
+        MealsFixture f;
+        std::shared_ptr<const Recipe> recipe;
+        for (const auto& candidate : RecipeManager::getInstance().catalogue().recipes()) {
+            if (candidate->numOptions() == 1 && candidate->fixedIngredients().size() >= 2) {
+                recipe = candidate;
+                break;
+            }
+        }
+        QVERIFY(recipe);
+        auto* view = openDetail(f, recipe);
+        const QStringList texts = view->ingredientList()->texts();
+        QCOMPARE(texts.size(), recipe->fixedIngredients().size());
+        QVERIFY(!texts.contains(MealIngredientLines::CHOOSE_HEADING));
+        // Between the name and the button.
+        const qreal nameBottom = view->nameField()->y() + view->nameField()->textHeight();
+        QCOMPARE(view->ingredientList()->y(), nameBottom + 15);
+        QCOMPARE(view->ingredientList()->y() + view->ingredientList()->windowHeight(), view->addButton()->y() - 15);
+    }
+
+    void aMealWithChoicesListsEachStepAndThenTheChosenOption()
+    {
+        MealsFixture f;
+        auto* view = openDetail(f, recipeNamed(QStringLiteral("Cinnamon Oatmeal with Fruit")));
+        QVERIFY(view);
+        const QStringList options = {
+            "0.5 Banana", "1/2 cup Blueberries", "1/2 cup Strawberries", "1/2 cup Raspberries",
+            "0.5 Apple",  "1 Peach",             "2 tbsp. Raisins",      "1/4 cup Dried apricots",
+        };
+        const QStringList unchosen = OATMEAL_FIXED + QStringList{"Choose one:"} + options;
+        QCOMPARE(view->ingredientList()->texts(), unchosen);
+
+        // Choosing blueberries shows them alone under the step.
+        f.app.tap(f.centreOf(view->addButton()));
+        QVERIFY(view->optionSelector());
+        const OptionButton* blueberries = view->optionSelector()->optionButtons().at(1);
+        f.app.tap(f.centreOf(blueberries));
+        f.app.advance(100);
+        const QStringList chosen = OATMEAL_FIXED + QStringList{"Your choice:", "1/2 cup Blueberries"};
+        QCOMPARE(view->ingredientList()->texts(), chosen);
+    }
+
+    void aLaterStepStillOffersItsOptionsWhileAnEarlierOneIsChosen()
+    {
+        MealsFixture f;
+        std::shared_ptr<const Recipe> recipe;
+        for (const auto& candidate : RecipeManager::getInstance().catalogue().recipes()) {
+            if (candidate->numOptions() == 3) {
+                recipe = candidate;
+                break;
+            }
+        }
+        QVERIFY(recipe);
+        auto* view = openDetail(f, recipe);
+        f.app.tap(f.centreOf(view->addButton()));
+        f.app.tap(f.centreOf(view->optionSelector()->optionButtons().first()));
+        f.app.advance(100);
+        // Step 2 is open over the screen; behind it step 1 shows its choice.
+        QVERIFY(view->optionSelector());
+        const QStringList texts = view->ingredientList()->texts();
+        const qsizetype chosen = texts.indexOf(QStringLiteral("Your choice:"));
+        QVERIFY(chosen >= 0);
+        QCOMPARE(texts.indexOf(QStringLiteral("Choose one:")), chosen + 2);
+        QCOMPARE(texts.size(), chosen + 3 + recipe->getOptionSetByNumber(2).size());
+
+        // Back to step 1 forgets the choice again.
+        QVERIFY(view->optionSelector()->backButton());
+        f.app.tap(f.centreOf(view->optionSelector()->backButton()));
+        f.app.advance(100);
+        QCOMPARE(view->ingredientList()->texts().count(QStringLiteral("Choose one:")), 2);
+    }
+
+    void aLongListScrollsWhileTheNameAndButtonStay()
+    {
+        MealsFixture f;
+        auto* view = openDetail(f, recipeNamed(QStringLiteral("Cinnamon Oatmeal with Fruit")));
+        IngredientListView* list = view->ingredientList();
+        QVERIFY(list->listHeight() > list->windowHeight());
+        const QPointF namePos = view->nameField()->pos();
+        const QPointF buttonPos = view->addButton()->pos();
+        const QPointF inList(320, list->y() + list->windowHeight() - 10);
+
+        f.app.drag(inList, inList - QPointF(0, 200), 1000);
+        f.app.release(inList - QPointF(0, 200));
+        f.app.advance(6000);
+        QVERIFY(list->list()->y() < 0);
+        QVERIFY(list->list()->y() >= list->windowHeight() - list->listHeight() - 0.5);
+        QCOMPARE(view->nameField()->pos(), namePos);
+        QCOMPARE(view->addButton()->pos(), buttonPos);
+        QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_DETAIL);
+    }
+};
+
+QTEST_MAIN(TestMealIngredients)
+#include "tst_MealIngredients.moc"
