@@ -12,11 +12,12 @@
 namespace {
 
 // Raised by 40 device pixels on the screen: 40 units at full scale, up to 120 on
-// screens a third as wide as the canvas. The sprigs sit at the bottom of a
-// full-scale screen. The burst carries on down to the bottom of the tallest phones.
+// screens a third as wide as the canvas. The burst carries on down to the bottom of
+// the tallest phones.
 const QSizeF BACKGROUND_SIZE(640, 1136 + 120);
 const QSizeF BACKGROUND_EXTENT(640, ResizeUtils::TALLEST_CANVAS_HEIGHT + 120);
-constexpr qreal SPRIG_BOTTOM = 1136 + 40;
+// The sprigs stand 40 units below the visible bottom, which the raise brings up to the screen edge.
+constexpr qreal SPRIG_RAISE = 40;
 // The book sits between the question (bottom near y 210) and the first
 // button (top at 72.3 % of the height), about 610 units.
 const QSizeF BOOK_LARGE_SIZE(430, 561);
@@ -28,7 +29,7 @@ void paintBackground(QPainter& painter)
                     QPointF(320, 555), Sunburst::sunny());
 
     // Sprigs in the lower corners frame the two answer buttons.
-    const qreal bottom = SPRIG_BOTTOM;
+    const qreal bottom = ResizeUtils::canvasRect().height() + SPRIG_RAISE;
     FoodMotifs::leaf(painter, QPointF(-6, bottom - 10), 150, -62, ArtPalette::LEAF_DARK.lighter(120));
     FoodMotifs::leaf(painter, QPointF(-6, bottom - 10), 130, -28, ArtPalette::LEAF);
     FoodMotifs::plum(painter, QPointF(78, bottom - 60), 38, false);

@@ -26,24 +26,12 @@ qreal reachOf(const QRectF& rect, const QPointF& centre)
     return std::max({QLineF(centre, rect.topLeft()).length(), QLineF(centre, rect.topRight()).length(),
                      QLineF(centre, rect.bottomLeft()).length(), QLineF(centre, rect.bottomRight()).length()}) + 10;
 }
-}
 
-void Sunburst::paint(QPainter& painter, const QRectF& area, const QPointF& centre, const Colours& colours, int rays)
+// Fills rect with the burst: rays rayReach long, the glow and the fade over reach.
+void fill(QPainter& painter, const QRectF& rect, const QPointF& centre, const Sunburst::Colours& colours, int rays,
+          qreal reach, qreal rayReach)
 {
-    paint(painter, area, area, centre, colours, rays);
-}
-
-void Sunburst::paint(QPainter& painter, const QRectF& area, const QRectF& extent, const QPointF& centre,
-                     const Colours& colours, int rays)
-{
-    painter.save();
-    // Keeps a caller's clip (a shaped header, a phone screen) and adds the extent to it.
-    painter.setClipRect(extent, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.fillRect(extent, colours.base);
-
-    // The glow and the fade follow area; the rays run on to the end of the extent.
-    const qreal reach = reachOf(area, centre);
-    const qreal rayReach = std::max(reach, reachOf(extent, centre));
+    painter.fillRect(rect, colours.base);
     const qreal step = 360.0 / rays;
     QPainterPath rayPath;
     for (int i = 0; i < rays; i += 2) {
@@ -62,7 +50,7 @@ void Sunburst::paint(QPainter& painter, const QRectF& area, const QRectF& extent
     glowMid.setAlphaF(0.55);
     glow.setColorAt(0.35, glowMid);
     glow.setColorAt(1, QColor(255, 255, 255, 0));
-    painter.fillRect(extent, glow);
+    painter.fillRect(rect, glow);
 
     QRadialGradient fade(centre, reach);
     QColor edgeClear = colours.edge;
@@ -70,6 +58,31 @@ void Sunburst::paint(QPainter& painter, const QRectF& area, const QRectF& extent
     fade.setColorAt(0, edgeClear);
     fade.setColorAt(0.45, edgeClear);
     fade.setColorAt(1, colours.edge);
-    painter.fillRect(extent, fade);
+    painter.fillRect(rect, fade);
+}
+}
+
+void Sunburst::paint(QPainter& painter, const QRectF& area, const QPointF& centre, const Colours& colours, int rays)
+{
+    painter.save();
+    // Keeps a caller's clip (a shaped header, a phone screen) and adds the area to it.
+    painter.setClipRect(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const qreal reach = reachOf(area, centre);
+    fill(painter, area, centre, colours, rays, reach, reach);
+    painter.restore();
+}
+
+void Sunburst::paint(QPainter& painter, const QRectF& area, const QRectF& extent, const QPointF& centre,
+                     const Colours& colours, int rays)
+{
+    paint(painter, area, centre, colours, rays);
+    // Beyond area: the glow and the fade of area's burst, the rays running on to the extent's ends.
+    QPainterPath beyond;
+    beyond.addRect(extent);
+    QPainterPath inside;
+    inside.addRect(area);
+    painter.save();
+    painter.setClipPath(beyond.subtracted(inside), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    fill(painter, extent, centre, colours, rays, reachOf(area, centre), std::max(reachOf(area, centre), reachOf(extent, centre)));
     painter.restore();
 }
