@@ -41,6 +41,7 @@
 #include "shopping/view/ui/CheckButton.h"
 #include "shopping/view/ui/IngredientCheckButton.h"
 #include "shopping/view/ui/RecommendationBubble.h"
+#include "utils/DragVerticalUtils.h"
 #include "shopping/view/ui/RecommendationButton.h"
 #include "ui/BackButton.h"
 #include "ui/EditTitleBar.h"
@@ -156,25 +157,23 @@ QRectF ScreenTour::sceneRect(const QGraphicsItem* item)
 
 std::optional<QPointF> ScreenTour::tapPoint(const QGraphicsItem* item) const
 {
-    const QRectF whole = sceneRect(item);
-    const QRectF onScreen = whole & deviceRect();
+    // Only what is on screen can be touched.
+    const QRectF area = sceneRect(item) & deviceRect();
+    if (area.isEmpty()) {
+        return std::nullopt;
+    }
     Stage* stage = _app->stage();
-    for (const QRectF& area : {onScreen, whole}) {
-        if (area.isEmpty()) {
-            continue;
-        }
-        // The centre first, then ever finer grids.
-        if (contains(item, stage->hitTest(area.center()))) {
-            return area.center();
-        }
-        for (int cells : {3, 5, 9, 17}) {
-            for (int row = 0; row < cells; ++row) {
-                for (int column = 0; column < cells; ++column) {
-                    const QPointF point(area.left() + area.width() * (column + 0.5) / cells,
-                                        area.top() + area.height() * (row + 0.5) / cells);
-                    if (contains(item, stage->hitTest(point))) {
-                        return point;
-                    }
+    // The centre first, then ever finer grids.
+    if (contains(item, stage->hitTest(area.center()))) {
+        return area.center();
+    }
+    for (int cells : {3, 5, 9, 17}) {
+        for (int row = 0; row < cells; ++row) {
+            for (int column = 0; column < cells; ++column) {
+                const QPointF point(area.left() + area.width() * (column + 0.5) / cells,
+                                    area.top() + area.height() * (row + 0.5) / cells);
+                if (contains(item, stage->hitTest(point))) {
+                    return point;
                 }
             }
         }
@@ -272,11 +271,35 @@ bool ScreenTour::tap(const QGraphicsItem* item, const QString& what)
     if (!item) {
         return fail(QStringLiteral("no %1").arg(what));
     }
+    scrollIntoView(item);
     const std::optional<QPointF> point = tapPoint(item);
     if (!point) {
         return fail(QStringLiteral("%1 cannot be hit anywhere").arg(what));
     }
     return tapScene(*point);
+}
+
+void ScreenTour::scrollIntoView(const QGraphicsItem* item)
+{
+    // A finger drags the screen up, slowly so that nothing is thrown, until the item is whole.
+    const QRectF screen = deviceRect();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const qreal below = sceneRect(item).bottom() - screen.bottom();
+        if (below <= 0) {
+            return;
+        }
+        const QPointF from(screen.center().x(), screen.top() + screen.height() * 0.7);
+        const QPointF to = from - QPointF(0, std::min(below + screen.height() * 0.05, screen.height() * 0.4));
+        _app->stage()->press(from);
+        const int steps = 30;
+        for (int step = 1; step <= steps; ++step) {
+            _app->advance(Clock::FRAME_MS);
+            _app->stage()->move(from + (to - from) * (double(step) / steps));
+        }
+        _app->advance(DragVerticalUtils::THROW_WINDOW_MS);
+        _app->stage()->release(to);
+        _app->advance(SLIDE_MS);
+    }
 }
 
 template <typename T>

@@ -54,8 +54,8 @@ public:
     static bool contains(const QGraphicsItem* item, const QGraphicsItem* descendant);
     // The item's scene rectangle: itself and its visible descendants.
     static QRectF sceneRect(const QGraphicsItem* item);
-    // A scene point where the stage's hit test reaches item (or a descendant of it),
-    // preferring points inside the device rectangle.
+    // A scene point inside the device rectangle where the stage's hit test reaches item
+    // (or a descendant of it); none when no part of it on screen can be touched.
     std::optional<QPointF> tapPoint(const QGraphicsItem* item) const;
 
     static constexpr qint64 SLIDE_MS = 500;
@@ -73,7 +73,9 @@ private:
     bool fail(const QString& what);
     bool expectScreen(const QString& name, qint64 limitMs = 3000);
     bool waitFor(const std::function<bool()>& condition, qint64 limitMs);
+    // Taps the item where a finger can, scrolling it into view first when it lies below the screen.
     bool tap(const QGraphicsItem* item, const QString& what);
+    void scrollIntoView(const QGraphicsItem* item);
     bool tapScene(const QPointF& scenePoint);
     // Taps the first visible control of type T on the current screen with the text.
     template <typename T>
