@@ -58,7 +58,7 @@ void TourPage::paintBackground(QPainter& painter, const QString& headline)
     title.shadow = ArtPalette::translucent(ArtPalette::PURPLE_GLOW, 140);
     title.shadowOffset = QPointF(0, 5);
     title.lineGap = -6;
-    // Fitted to the middle of the page, which narrow phones show too.
+    // Fitted to the middle of the page.
     const QFont font = Lettering::fitted(Lettering::font(ArtPalette::DISPLAY_BLACK_FONT, 64), headline, 490);
     Lettering::display(painter, QRectF(0, 72, 640, 128), Qt::AlignCenter, headline, font, title);
 }

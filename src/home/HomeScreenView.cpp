@@ -63,8 +63,7 @@ HomeScreenView::HomeScreenView()
     const qreal bottom = _column->height();
     _moreButton = new MoreButton(_column);
     _moreButton->setText(QStringLiteral("MORE PLUMLEAF"));
-    // Kept as far from the visible right edge as on a full-width screen, so that phones
-    // narrower than 9:16 show it whole.
+    // Kept as far from the visible right edge as on a full-width screen.
     _moreButton->setPos(MORE_X - (AppConfig::APP_WIDTH - ResizeUtils::visibleWidth()), bottom);
     _helpButton = new HelpButton(_column);
     _helpButton->setText(QStringLiteral("HELP"));

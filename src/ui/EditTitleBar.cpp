@@ -40,7 +40,7 @@ EditTitleBar::EditTitleBar(const QString& titleText, const QString& editableScre
     , _doneEvent(doneEvent)
     , _stage(SessionManager::stage())
 {
-    // At the visible right end of the bar, which phones narrower than 9:16 show short of 640.
+    // At the visible right end of the bar.
     const qreal right = ResizeUtils::visibleWidth();
     const qreal x = right - EDIT_AREA_WIDTH;
     _edit = controlText(QStringLiteral("Edit"), x, this);

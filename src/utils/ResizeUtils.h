@@ -26,8 +26,9 @@ public:
     // 9:16; narrower screens show the whole width and a visible area taller than appRect,
     // (0, 0, appRect.width, appRect.width * screen height / screen width).
     static QRectF layoutBounds(const QRectF& appRect, const QRectF& screenRect);
-    // How much of the canvas width a screen shows: all of it, or less on phones narrower
-    // than 9:16 (the whole width until the layout rectangles are set).
+    // How much of the canvas width a screen shows: all of it, less the slivers that screens
+    // between 9:16 and the canvas's proportions crop (the whole width until the layout
+    // rectangles are set).
     static qreal visibleWidth();
     // The area screens lay out on: the canvas, grown to the taller visible area of phones
     // narrower than 9:16. Full-screen backgrounds and veils cover it.
