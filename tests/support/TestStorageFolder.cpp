@@ -12,5 +12,8 @@ TestStorageFolder::TestStorageFolder()
 TestStorageFolder::~TestStorageFolder()
 {
     LocalStore::unloadAll();
-    StorageFolder::setPath(QString());
+    // A folder made to replace this one is already in use: leave it so.
+    if (StorageFolder::path() == _dir.path()) {
+        StorageFolder::setPath(QString());
+    }
 }
