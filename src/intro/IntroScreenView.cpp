@@ -25,10 +25,10 @@ IntroScreenView::IntroScreenView()
     const qreal visibleWidth = AppConfig::BOUNDS_RECT.width();
     const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
 
-    QGraphicsObject* background = AssetLibrary::createClip(QStringLiteral("BackgroundIntro_spr"), this);
+    _background = AssetLibrary::createClip(QStringLiteral("BackgroundIntro_spr"), this);
     // Raised by 40 device pixels when the canvas is scaled to the screen's width.
     if (!Device::instance().osName().contains(QLatin1String("iPhone OS 7"))) {
-        background->setY(-40 * AppConfig::APP_WIDTH / AppConfig::SCREEN_RECT.width());
+        _background->setY(-40 * AppConfig::APP_WIDTH / AppConfig::SCREEN_RECT.width());
     }
 
     auto* question = new TextField(this);
@@ -70,6 +70,11 @@ void IntroScreenView::dispose()
     disconnect(_noTap);
     _yes->dispose();
     _no->dispose();
+}
+
+bool IntroScreenView::coversBackground() const
+{
+    return coversVisibleArea(_background);
 }
 
 QString IntroScreenView::screenName() const

@@ -22,10 +22,13 @@ public:
     void init() override;
     void dispose() override;
     QString screenName() const override;
+    // The intro artwork fills the screen.
+    bool coversBackground() const override;
 
 private:
     RectangleButton* makeButton(const QString& text, qreal topShare);
 
+    QGraphicsObject* _background;
     RectangleButton* _yes;
     RectangleButton* _no;
     QMetaObject::Connection _yesTap;
