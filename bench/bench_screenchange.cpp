@@ -5,6 +5,7 @@
 // device spends on top of whatever of that work does not fit into it. Compared with a
 // plain Graphics View building a list screen of pictures and texts and drawing its first frame.
 #include "AppHarness.h"
+#include "OffscreenBenchmarks.h"
 #include "PlainList.h"
 
 #include "app/constants/AppConfig.h"
@@ -12,10 +13,6 @@
 #include "app/model/CalendarManager.h"
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
-
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -74,42 +71,32 @@ void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& butt
     state.counters["ratio"] = workMs / std::max(1e-9, plain);
 }
 
-void BM_TourAfterYes(benchmark::State& state)
+struct Switch
 {
-    tapToFirstFrame(state, true, QPointF(320, 860), AppScreenName::ONBOARDING);
-}
-BENCHMARK(BM_TourAfterYes)->Unit(benchmark::kMillisecond)->Iterations(3);
+    const char* name;
+    bool firstRun;
+    QPointF button;
+    QString next;
+};
 
-void BM_MarketingAfterNo(benchmark::State& state)
-{
-    tapToFirstFrame(state, true, QPointF(320, 980), AppScreenName::MARKETING);
-}
-BENCHMARK(BM_MarketingAfterNo)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_MealsListFirstVisit(benchmark::State& state)
-{
-    tapToFirstFrame(state, false, QPointF(320, 536), AppScreenName::MEALS_LIST);
-}
-BENCHMARK(BM_MealsListFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_HelpFirstVisit(benchmark::State& state)
-{
-    tapToFirstFrame(state, false, QPointF(60, 872), AppScreenName::HELP);
-}
-BENCHMARK(BM_HelpFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_MoreFirstVisit(benchmark::State& state)
-{
-    tapToFirstFrame(state, false, QPointF(470, 872), AppScreenName::MORE);
-}
-BENCHMARK(BM_MoreFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(3);
+const bool registered = [] {
+    const Switch switches[] = {
+        {"BM_TourAfterYes", true, QPointF(320, 860), AppScreenName::ONBOARDING},
+        {"BM_MarketingAfterNo", true, QPointF(320, 980), AppScreenName::MARKETING},
+        {"BM_MealsListFirstVisit", false, QPointF(320, 536), AppScreenName::MEALS_LIST},
+        {"BM_HelpFirstVisit", false, QPointF(60, 872), AppScreenName::HELP},
+        {"BM_MoreFirstVisit", false, QPointF(470, 872), AppScreenName::MORE},
+    };
+    for (const Switch& change : switches) {
+        benchmark::RegisterBenchmark(change.name, [change](benchmark::State& state) {
+            tapToFirstFrame(state, change.firstRun, change.button, change.next);
+        })->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
+    return true;
+}();
 }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // in the same run: p50 and p99 of each, and the ratio of the p99s.
 #include "AppHarness.h"
 #include "FrameTimes.h"
+#include "OffscreenBenchmarks.h"
 #include "PlainList.h"
 
 #include "app/constants/AppScreenName.h"
@@ -14,10 +15,6 @@
 #include "app/view/AppScreenView.h"
 #include "meals/list/view/MealsListScreenView.h"
 #include "platform/StageView.h"
-
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 const QSize SCREEN(1080, 1920);
@@ -91,9 +88,5 @@ BENCHMARK(BM_SnackListDragFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }
