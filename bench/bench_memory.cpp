@@ -26,6 +26,13 @@
 
 namespace {
 const QSize SCREEN(1080, 1920);
+
+// Draws a frame through the window, as the display does: only what is exposed is painted.
+void drawWindow(AppHarness& app)
+{
+    QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    app.view()->viewport()->render(&frame);
+}
 const char* VISIT_FLAG = "--visit=";
 
 double peakMiB()
@@ -39,7 +46,7 @@ void framesFor(AppHarness& app, qint64 ms)
 {
     for (qint64 t = 0; t < ms; t += 16) {
         app.advance(16);
-        app.render();
+        drawWindow(app);
     }
 }
 
@@ -66,7 +73,7 @@ void visitApp()
         finger.ry() -= 30;
         app.move(finger);
         app.advance(16);
-        app.render();
+        drawWindow(app);
         if (finger.y() < 300) {
             app.release(finger);
             framesFor(app, 100);

@@ -13,11 +13,19 @@
 #include "app/model/CalendarManager.h"
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
+#include "platform/StageView.h"
 
 #include <chrono>
 
 namespace {
 const QSize SCREEN(1080, 1920);
+
+// Draws a frame through the window, as the display does: only what is exposed is painted.
+void drawWindow(AppHarness& app)
+{
+    QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    app.view()->viewport()->render(&frame);
+}
 constexpr int MAX_FRAMES = 120;
 
 double plainFirstFrameMs()
@@ -43,7 +51,7 @@ void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& butt
         }
         app.processUntil([] { return CalendarManager::hasInstance(); });
         app.advance(AppConfig::DISPLAY_AD_TIME + 500);
-        app.render();
+        drawWindow(app);
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -51,7 +59,7 @@ void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& butt
         int frames = 0;
         for (; frames < MAX_FRAMES; ++frames) {
             app.advance(16);
-            app.render();
+            drawWindow(app);
             const AppScreenView* view = app.currentView();
             if (app.currentScreenName() == next && view->scene() &&
                 view->mapToScene(QPointF(0, 0)).x() < SCREEN.width() - 1) {

@@ -90,7 +90,9 @@ QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* 
     if (!artwork) {
         return new Bitmap(QImage(), QSizeF(), parent);
     }
-    return new Bitmap(bitmapData(name), artwork->size, parent);
+    // Rasterised when first shown: a screen such as a tour holds many pictures that are not
+    // on screen yet, and its first frame must not wait for them.
+    return new Bitmap([name] { return bitmapData(name); }, artwork->size, parent);
 }
 
 QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)
