@@ -2,7 +2,8 @@
 // does on every step of a slide or a scroll.
 //
 // bench_frames --frames_png=<folder> also saves each screen's frame there as
-// <screen>.png, to compare the pictures before and after a change in the drawing.
+// <screen>.png, to compare the pictures before and after a change in the drawing;
+// --frames_size=<width>x<height> draws on another screen size.
 #include "AppHarness.h"
 
 #include "app/constants/AppScreenName.h"
@@ -31,6 +32,12 @@ QString& pngFolder()
 {
     static QString folder;
     return folder;
+}
+
+QSize& screenSize()
+{
+    static QSize size(1080, 1920);
+    return size;
 }
 
 std::shared_ptr<const Recipe> recipe(const QString& id)
@@ -67,7 +74,7 @@ void buildShoppingList()
 void drawFrames(benchmark::State& state, const QString& screen, const std::function<void()>& prepare = {})
 {
     TestDevice device;
-    device.screen = QSize(1080, 1920);
+    device.screen = screenSize();
     AppHarness app(device);
     SessionManager::finishedMarketing();
     SessionManager::finishedOnboarding();
@@ -189,12 +196,16 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Our own flag goes before the benchmark library sees the arguments.
     const QByteArray pngFlag("--frames_png=");
+    const QByteArray sizeFlag("--frames_size=");
     int kept = 0;
     for (int i = 0; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument.startsWith(pngFlag)) {
             pngFolder() = QString::fromLocal8Bit(argument.mid(pngFlag.size()));
             QDir().mkpath(pngFolder());
+        } else if (argument.startsWith(sizeFlag)) {
+            const QList<QByteArray> sides = argument.mid(sizeFlag.size()).split('x');
+            screenSize() = QSize(sides.value(0).toInt(), sides.value(1).toInt());
         } else {
             argv[kept++] = argv[i];
         }

@@ -13,6 +13,7 @@
 #include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
 #include "shopping/view/IngredientQuantity.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -118,6 +119,28 @@ void BM_BuildAndFormatYearList(benchmark::State& state)
     StorageFolder::setPath(QString());
 }
 BENCHMARK(BM_BuildAndFormatYearList)->Unit(benchmark::kMillisecond);
+
+// Tapping every date of a long range, in a scattered order: each tap must cost about the
+// same however many dates are already chosen.
+void BM_SelectDates(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    QStringList texts;
+    const QDate first(2014, 1, 1);
+    for (int day = 0; day < count; ++day) {
+        const QDate date = first.addDays((day * 7919) % count);
+        texts << QStringLiteral("%1_%2_%3").arg(date.year()).arg(date.month() - 1).arg(date.day());
+    }
+    for (auto _ : state) {
+        ShoppingCalendarScreenModel model;
+        for (const QString& text : texts) {
+            model.toggleDate(text);
+        }
+        benchmark::DoNotOptimize(model.numDates());
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_SelectDates)->Arg(365)->Arg(3650)->Unit(benchmark::kMillisecond)->Complexity();
 }
 
 BENCHMARK_MAIN();

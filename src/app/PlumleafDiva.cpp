@@ -50,6 +50,9 @@ PlumleafDiva::PlumleafDiva(Stage* stage)
     connect(_appModel, &AppModel::screenChange, this, [this](const AppScreenChangeEvent& event) {
         _appView->setScreen(event.newScreen()->screenName(), event.disposeOld(), event.transition());
     });
+    // What the screens hide is not drawn on every frame.
+    connect(_appView, &AppView::displayChanged, this,
+            [this] { _background->setVisible(!_appView->coversBackground()); });
     _appView->setParentItem(this);
 
     if (isIOS7()) {

@@ -4,10 +4,15 @@
 #include "app/constants/AppScreenName.h"
 #include "app/model/AppModel.h"
 #include "app/view/AppScreenModel.h"
+#include "marketing/MarketingScreenView.h"
+#include "onboarding/OnboardingScreenView.h"
 #include "platform/AssetLibrary.h"
+#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/TextField.h"
 #include "ui/RectangleButton.h"
+
+#include <utility>
 
 namespace {
 constexpr qreal QUESTION_SIZE = 55;
@@ -15,6 +20,8 @@ constexpr qreal QUESTION_LEADING = 15;
 constexpr qreal QUESTION_TOP_SHARE = 0.05;
 constexpr qreal YES_TOP_SHARE = 0.723;
 constexpr qreal NO_TOP_SHARE = 0.831;
+// The tours' first pages are drawn this far apart, so frames keep coming meanwhile.
+constexpr qint64 PREPARE_INTERVAL_MS = 3 * Clock::FRAME_MS;
 }
 
 IntroScreenView::IntroScreenView()
@@ -25,10 +32,10 @@ IntroScreenView::IntroScreenView()
     const qreal visibleWidth = AppConfig::BOUNDS_RECT.width();
     const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
 
-    QGraphicsObject* background = AssetLibrary::createClip(QStringLiteral("BackgroundIntro_spr"), this);
+    _background = AssetLibrary::createClip(QStringLiteral("BackgroundIntro_spr"), this);
     // Raised by 40 device pixels when the canvas is scaled to the screen's width.
     if (!Device::instance().osName().contains(QLatin1String("iPhone OS 7"))) {
-        background->setY(-40 * AppConfig::APP_WIDTH / AppConfig::SCREEN_RECT.width());
+        _background->setY(-40 * AppConfig::APP_WIDTH / AppConfig::SCREEN_RECT.width());
     }
 
     auto* question = new TextField(this);
@@ -50,6 +57,11 @@ IntroScreenView::IntroScreenView()
                  questionBottom + (_yes->y() - questionBottom - bookSize.height()) / 2);
 }
 
+IntroScreenView::~IntroScreenView()
+{
+    stopPreparing();
+}
+
 RectangleButton* IntroScreenView::makeButton(const QString& text, qreal topShare)
 {
     auto* button = new RectangleButton(this);
@@ -64,12 +76,49 @@ void IntroScreenView::init()
     _noTap = connect(_no, &Button::tapped, this, [] { AppModel::getInstance().setScreen(AppScreenName::MARKETING, true); });
 }
 
+void IntroScreenView::pause()
+{
+    stopPreparing();
+}
+
+void IntroScreenView::resume()
+{
+    _toPrepare = {OnboardingScreenView::pageBitmaps().value(0), MarketingScreenView::pageBitmaps().value(0)};
+    if (!_preparing) {
+        prepareNextTour();
+    }
+}
+
+void IntroScreenView::prepareNextTour()
+{
+    _preparing = Clock::instance().callAfter(PREPARE_INTERVAL_MS, [this] {
+        _preparing = 0;
+        if (!_toPrepare.isEmpty()) {
+            AssetLibrary::prepareBitmap(_toPrepare.takeFirst());
+            prepareNextTour();
+        }
+    });
+}
+
+void IntroScreenView::stopPreparing()
+{
+    if (_preparing) {
+        Clock::instance().cancel(std::exchange(_preparing, 0));
+    }
+}
+
 void IntroScreenView::dispose()
 {
+    stopPreparing();
     disconnect(_yesTap);
     disconnect(_noTap);
     _yes->dispose();
     _no->dispose();
+}
+
+bool IntroScreenView::coversBackground() const
+{
+    return coversVisibleArea(_background);
 }
 
 QString IntroScreenView::screenName() const

@@ -3,6 +3,7 @@
 #include "app/view/AppScreenView.h"
 
 #include <QMetaObject>
+#include <QStringList>
 
 class RectangleButton;
 
@@ -17,17 +18,28 @@ public:
     static inline const QString NO = QStringLiteral("No, not yet.");
 
     IntroScreenView();
+    ~IntroScreenView() override;
 
     // Takes taps on the two buttons until dispose.
     void init() override;
+    // While the question waits, the first pages of both tours are drawn ahead.
+    void pause() override;
+    void resume() override;
     void dispose() override;
     QString screenName() const override;
+    // The intro artwork fills the screen.
+    bool coversBackground() const override;
 
 private:
     RectangleButton* makeButton(const QString& text, qreal topShare);
+    void prepareNextTour();
+    void stopPreparing();
 
+    QGraphicsObject* _background;
     RectangleButton* _yes;
     RectangleButton* _no;
     QMetaObject::Connection _yesTap;
     QMetaObject::Connection _noTap;
+    QStringList _toPrepare;
+    int _preparing = 0;
 };

@@ -17,15 +17,15 @@ constexpr qreal COLUMN_OFFSET = 233;
 constexpr qreal ROW_PITCH = 142;
 constexpr qreal GROUP_SHIFT_X = 5;
 constexpr qreal GROUP_TOP = 352;
+}
 
-QStringList pageBitmaps()
+QStringList MarketingScreenView::pageBitmaps()
 {
     QStringList names;
-    for (int page = 1; page <= MarketingScreenView::PAGE_COUNT; ++page) {
+    for (int page = 1; page <= PAGE_COUNT; ++page) {
         names << QStringLiteral("MarketingScreen%1_bm").arg(page);
     }
     return names;
-}
 }
 
 MarketingScreenView::MarketingScreenView()

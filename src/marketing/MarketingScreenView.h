@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "marketing/TourScreenView.h"
 
 #include <QList>
@@ -14,6 +16,8 @@ class MarketingScreenView : public TourScreenView
 {
     Q_OBJECT
 public:
+    // The library bitmaps of the pages, in order.
+    static QStringList pageBitmaps();
     static constexpr int PAGE_COUNT = 4;
 
     MarketingScreenView();

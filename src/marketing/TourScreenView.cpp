@@ -7,8 +7,11 @@
 #include "marketing/PageBullets.h"
 #include "marketing/PageStrip.h"
 #include "marketing/PageSwipe.h"
+#include "platform/Clock.h"
 #include "platform/KeyInput.h"
 #include "utils/ResizeUtils.h"
+
+#include <utility>
 
 TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllowance)
     : _content(new Sprite(this))
@@ -19,14 +22,29 @@ TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllow
     // The pages are centred on the visible width (which is a unit short of them on 9:16).
     _content->setX((ResizeUtils::visibleWidth() - PageStrip::PAGE_WIDTH) / 2);
     _bullets->draw(0);
-    connect(_swipe, &PageSwipe::slideBegan, this, [this] { slideBegan(); });
-    connect(_swipe, &PageSwipe::released, this, [this] { released(); });
+    // No page is drawn while a finger moves the strip.
+    connect(_swipe, &PageSwipe::slideBegan, this, [this] {
+        stopPreparing();
+        slideBegan();
+    });
+    connect(_swipe, &PageSwipe::released, this, [this] {
+        if (_resumed && !_preparing) {
+            preparePages();
+        }
+        released();
+    });
     connect(_swipe, &PageSwipe::completed, this, [this] { complete(); });
+}
+
+namespace {
+// Pages are drawn this far apart, so frames keep coming while they are prepared.
+constexpr qint64 PAGE_PREPARE_INTERVAL_MS = 3 * Clock::FRAME_MS;
 }
 
 TourScreenView::~TourScreenView()
 {
     stopBackKey();
+    stopPreparing();
 }
 
 void TourScreenView::init()
@@ -39,19 +57,27 @@ void TourScreenView::init()
 
 void TourScreenView::pause()
 {
+    _resumed = false;
     stopBackKey();
+    stopPreparing();
 }
 
 void TourScreenView::resume()
 {
+    _resumed = true;
     listenForBackKey();
+    if (!_preparing) {
+        preparePages();
+    }
 }
 
 void TourScreenView::dispose()
 {
     _live = false;
+    _resumed = false;
     _swipe->stop();
     stopBackKey();
+    stopPreparing();
 }
 
 QVariant TourScreenView::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -79,6 +105,23 @@ void TourScreenView::listenForBackKey()
         event.preventDefault();
         AppModel::getInstance().setScreen(AppScreenName::HELP, true, std::make_shared<SlideTransition>());
     });
+}
+
+void TourScreenView::preparePages()
+{
+    _preparing = Clock::instance().callAfter(PAGE_PREPARE_INTERVAL_MS, [this] {
+        _preparing = 0;
+        if (_strip->prepareNextPage()) {
+            preparePages();
+        }
+    });
+}
+
+void TourScreenView::stopPreparing()
+{
+    if (_preparing) {
+        Clock::instance().cancel(std::exchange(_preparing, 0));
+    }
 }
 
 void TourScreenView::stopBackKey()

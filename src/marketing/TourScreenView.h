@@ -45,11 +45,16 @@ protected:
 private:
     void listenForBackKey();
     void stopBackKey();
+    // Draws the pages not yet shown, one a few frames, while the screen is resumed.
+    void preparePages();
+    void stopPreparing();
 
     Sprite* _content;
     PageStrip* _strip;
     PageBullets* _bullets;
     PageSwipe* _swipe;
     bool _live = false;
+    bool _resumed = false;
     int _keyListener = 0;
+    int _preparing = 0;
 };

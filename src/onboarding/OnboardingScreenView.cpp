@@ -6,15 +6,13 @@
 #include "app/transition/SlideTransition.h"
 #include "app/view/AppScreenModel.h"
 
-namespace {
-QStringList pageBitmaps()
+QStringList OnboardingScreenView::pageBitmaps()
 {
     QStringList names;
-    for (int page = 0; page < OnboardingScreenView::PAGE_COUNT; ++page) {
+    for (int page = 0; page < PAGE_COUNT; ++page) {
         names << QStringLiteral("OnboardingScreen%1_bm").arg(page);
     }
     return names;
-}
 }
 
 // The strip follows the finger at once only when the pages fit entirely.

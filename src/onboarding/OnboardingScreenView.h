@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "marketing/TourScreenView.h"
 
 // The tour of six pictures on how to use the app. Starting it marks the
@@ -9,6 +11,8 @@ class OnboardingScreenView : public TourScreenView
 {
     Q_OBJECT
 public:
+    // The library bitmaps of the pages, in order.
+    static QStringList pageBitmaps();
     static constexpr int PAGE_COUNT = 6;
 
     OnboardingScreenView();

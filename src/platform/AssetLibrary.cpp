@@ -22,6 +22,24 @@ std::map<QString, Artwork>& artworks()
     return registry;
 }
 
+// Bitmaps rasterised ahead of a screen, at the default pixels per unit.
+std::map<QString, QImage>& preparedBitmaps()
+{
+    static std::map<QString, QImage> prepared;
+    return prepared;
+}
+
+QImage takePreparedBitmap(const QString& name)
+{
+    auto found = preparedBitmaps().find(name);
+    if (found == preparedBitmaps().end()) {
+        return QImage();
+    }
+    const QImage image = found->second;
+    preparedBitmaps().clear();
+    return image;
+}
+
 const Artwork* find(const QString& name)
 {
     auto found = artworks().find(name);
@@ -90,7 +108,21 @@ QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* 
     if (!artwork) {
         return new Bitmap(QImage(), QSizeF(), parent);
     }
-    return new Bitmap(bitmapData(name), artwork->size, parent);
+    // Rasterised when first shown: a screen such as a tour holds many pictures that are not
+    // on screen yet, and its first frame must not wait for them.
+    return new Bitmap(
+        [name] {
+            const QImage prepared = takePreparedBitmap(name);
+            return prepared.isNull() ? bitmapData(name) : prepared;
+        },
+        artwork->size, parent);
+}
+
+void AssetLibrary::prepareBitmap(const QString& name)
+{
+    if (!preparedBitmaps().count(name)) {
+        preparedBitmaps()[name] = bitmapData(name);
+    }
 }
 
 QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)

@@ -26,9 +26,12 @@ public:
     // A new clip showing the artwork as vector drawing; an unknown name gives an
     // empty clip and a debug-log line.
     static QGraphicsObject* createClip(const QString& name, QGraphicsItem* parent = nullptr);
-    // A new bitmap display object of the artwork, drawn with smoothing at its
-    // natural size; an unknown name gives an empty object and a debug-log line.
+    // A new bitmap display object of the artwork, drawn with smoothing at its natural size
+    // and rasterised when first shown; an unknown name gives an empty object and a debug-log line.
     static QGraphicsObject* createBitmap(const QString& name, QGraphicsItem* parent = nullptr);
+    // Rasterises the named bitmap now, for the next bitmap shown of that name to take, so a
+    // screen about to open need not wait for it. Taking one gives up the others prepared.
+    static void prepareBitmap(const QString& name);
     // The artwork's pixels at the given pixels per unit (a null image when unknown).
     static QImage bitmapData(const QString& name, qreal pixelsPerUnit = 2.0);
 };

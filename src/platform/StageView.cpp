@@ -8,11 +8,11 @@
 #include <QPixmapCache>
 #include <QScreen>
 
-#include <algorithm>
 
 namespace {
-// How many windows' worth of pixels the pixmap cache holds.
-constexpr qint64 CACHED_WINDOWS = 12;
+// How many windows' worth of pixels the pixmap cache holds: the two screens a slide shows
+// and the app's background behind them.
+constexpr qint64 CACHED_WINDOWS = 6;
 }
 
 StageView::StageView(Stage* stage, const QSize& size)
@@ -27,10 +27,10 @@ StageView::StageView(Stage* stage, const QSize& size)
     setBackgroundBrush(Qt::black);
     setFixedSize(size);
     // Drawings kept as device pixels (artwork, texts, pictures, filter layers) live in the
-    // pixmap cache: it must hold a few layers of two whole screens, as a slide shows them,
-    // or they are drawn again on every frame.
+    // pixmap cache: it holds what the screens on the display need, so nothing they show is
+    // drawn again on every frame, and no more, as memory is short on phones.
     const qint64 windowKilobytes = qint64(size.width()) * size.height() * 4 / 1024;
-    QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), CACHED_WINDOWS * windowKilobytes)));
+    QPixmapCache::setCacheLimit(int(CACHED_WINDOWS * windowKilobytes));
     stage->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     connect(stage, &Stage::redrawRequested, this, [this] { viewport()->repaint(); });
 }

@@ -74,6 +74,11 @@ QString TitleScreenView::screenName() const
     return AppScreenName::TITLE;
 }
 
+bool TitleScreenView::coversBackground() const
+{
+    return coversVisibleArea(_background) || AppScreenView::coversBackground();
+}
+
 void TitleScreenView::init()
 {
     _background->setParentItem(_view);

@@ -39,6 +39,8 @@ public:
     // "LOAD_SPONSOR" starts the sponsor picture load and the display timer.
     void passEvent(const QString& event) override;
     QString screenName() const override;
+    // The title artwork fills the screen.
+    bool coversBackground() const override;
 
     // The sponsor picture once it has loaded, else none.
     Bitmap* sponsorImage() const { return _sponsorImage; }

@@ -1,13 +1,16 @@
 #include "artwork/Artwork.h"
 #include "platform/AssetLibrary.h"
-#include "utils/ResizeUtils.h"
+#include "platform/Bitmap.h"
 #include "platform/DebugLog.h"
+#include "utils/ResizeUtils.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QtTest>
+
+#include <memory>
 
 // Every asset the screens create by name exists at the size their layouts
 // rely on and paints something; backgrounds and pages leave no see-through
@@ -21,6 +24,7 @@ private slots:
     void asset_data();
     void asset();
     void everyAssetPaints();
+    void aPreparedBitmapShowsTheSamePixels();
     void font_data();
     void font();
 
@@ -115,6 +119,16 @@ void tst_Artwork::everyAssetPaints()
         QVERIFY2(!AssetLibrary::size(name).isEmpty(), qPrintable(name));
         QVERIFY2(measure(name).painted > 0, qPrintable(name + QStringLiteral(" paints nothing")));
     }
+}
+
+void tst_Artwork::aPreparedBitmapShowsTheSamePixels()
+{
+    const QString name = QStringLiteral("OnboardingScreen0_bm");
+    AssetLibrary::prepareBitmap(name);
+    std::unique_ptr<QGraphicsObject> shown(AssetLibrary::createBitmap(name));
+    auto* bitmap = qobject_cast<Bitmap*>(shown.get());
+    QVERIFY(bitmap);
+    QCOMPARE(bitmap->image(), AssetLibrary::bitmapData(name));
 }
 
 void tst_Artwork::font_data()

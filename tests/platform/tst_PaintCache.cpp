@@ -13,6 +13,7 @@ class TestPaintCache : public QObject
 private slots:
     void changesShowAtOnce();
     void movingKeepsTheLook();
+    void picturesAreMadeWhenFirstShown();
 
 private:
     static QImage frame(StageView& view)
@@ -66,6 +67,33 @@ void TestPaintCache::movingKeepsTheLook()
     const QImage moved = frame(view);
     QCOMPARE(moved.pixelColor(120, 50), QColor(Qt::red));
     QCOMPARE(moved.pixelColor(20, 20), QColor(Qt::black));
+}
+
+void TestPaintCache::picturesAreMadeWhenFirstShown()
+{
+    Stage stage;
+    StageView view(&stage, QSize(200, 100));
+    int made = 0;
+    const auto red = [&made] {
+        ++made;
+        QImage image(10, 10, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        return image;
+    };
+    auto* shown = new Bitmap(red, QSizeF(40, 40));
+    auto* aside = new Bitmap(red, QSizeF(40, 40));
+    aside->setX(500);
+    stage.addItem(shown);
+    stage.addItem(aside);
+    QCOMPARE(aside->boundingRect(), QRectF(0, 0, 40, 40));
+    QCOMPARE(made, 0);
+
+    frame(view);
+    QCOMPARE(made, 1);
+    aside->setX(100);
+    QCOMPARE(frame(view).pixelColor(120, 20), QColor(Qt::red));
+    frame(view);
+    QCOMPARE(made, 2);
 }
 
 QTEST_MAIN(TestPaintCache)

@@ -151,6 +151,8 @@ private slots:
             << QStringList{"2014_2_9", "2014_2_10", "2014_11_3"} << QStringList{"2014_11_3", "2014_2_10", "2014_2_9"};
         QTest::newRow("0 before _") << QStringList{"2014_1_5", "2014_10_1"}
                                             << QStringList{"2014_10_1", "2014_1_5"};
+        QTest::newRow("one between others toggled off")
+            << QStringList{"2014_2_9", "2014_2_10", "2014_11_3", "2014_2_10"} << QStringList{"2014_11_3", "2014_2_9"};
     }
 
     void selectedDatesAreSortedAsText()

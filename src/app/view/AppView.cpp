@@ -70,6 +70,7 @@ void AppView::setScreen(const QString& name, bool disposeOld, std::shared_ptr<Ap
             }
         });
         transition->doTransition(this, _leaving, entering, [this, disposeOld] { complete(disposeOld); });
+        emit displayChanged();
     } else {
         entering->setParentItem(this);
         complete(disposeOld);
@@ -114,7 +115,16 @@ void AppView::complete(bool disposeOld)
     }
     if (!_transitioning) {
         AppModel::getInstance().releaseDisposedModels();
+        emit displayChanged();
     }
+}
+
+bool AppView::coversBackground() const
+{
+    if (!_currentScreen || !_currentScreen->coversBackground()) {
+        return false;
+    }
+    return !_transitioning || !_leaving || _leaving->coversBackground();
 }
 
 bool AppView::outlivedItsModel(const AppScreenView* view) const

@@ -33,6 +33,12 @@ public:
     AppScreenView* currentScreen() const { return _currentScreen; }
     // Whether a transition is running.
     bool isTransitioning() const { return _transitioning; }
+    // Whether the views on the display hide the app's background everywhere.
+    bool coversBackground() const;
+
+signals:
+    // Other views are on the display: a switch began or ended.
+    void displayChanged();
 
 private:
     struct Request

@@ -12,14 +12,15 @@
 
 bool ShoppingCalendarScreenModel::toggleDate(const QString& text)
 {
-    const bool added = !_selectedDates.removeOne(text);
-    if (added) {
-        _selectedDates.append(text);
+    // The list stays sorted, so a tap finds its place instead of sorting everything again.
+    const auto before = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    const auto place = std::lower_bound(_selectedDates.begin(), _selectedDates.end(), text, before);
+    if (place != _selectedDates.end() && *place == text) {
+        _selectedDates.erase(place);
+        return false;
     }
-    std::sort(_selectedDates.begin(), _selectedDates.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    return added;
+    _selectedDates.insert(place, text);
+    return true;
 }
 
 bool ShoppingCalendarScreenModel::checkIfDatesMealsComplete() const

@@ -1,0 +1,148 @@
+// Peak resident memory after the title, home, the meals list scrolled through and a meal's
+// detail at a large phone's resolution, each visit in a fresh process of this binary, against
+// a plain Graphics View showing the same list and pictures in the same run.
+#include "AppHarness.h"
+#include "PlainList.h"
+
+#include "app/constants/AppScreenName.h"
+#include "app/constants/MealCategories.h"
+#include "app/constants/SessionActivity.h"
+#include "app/model/AppModel.h"
+#include "app/model/RecipeManager.h"
+#include "app/model/SessionManager.h"
+#include "app/transition/SlideTransition.h"
+#include "platform/StageView.h"
+
+#include <QApplication>
+#include <QGraphicsPixmapItem>
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const QSize SCREEN(1080, 1920);
+
+// Draws a frame through the window, as the display does: only what is exposed is painted.
+void drawWindow(AppHarness& app)
+{
+    QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    app.view()->viewport()->render(&frame);
+}
+const char* VISIT_FLAG = "--visit=";
+
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void framesFor(AppHarness& app, qint64 ms)
+{
+    for (qint64 t = 0; t < ms; t += 16) {
+        app.advance(16);
+        drawWindow(app);
+    }
+}
+
+void slideTo(AppHarness& app, const QString& screen)
+{
+    AppModel::getInstance().setScreen(screen, true, std::make_shared<SlideTransition>());
+    framesFor(app, 1000);
+}
+
+void visitApp()
+{
+    TestDevice device;
+    device.screen = SCREEN;
+    AppHarness app(device);
+    framesFor(app, 100);
+    SessionManager::finishedMarketing();
+    SessionManager::finishedOnboarding();
+    slideTo(app, AppScreenName::HOME);
+    slideTo(app, AppScreenName::MEALS_LIST);
+    framesFor(app, 2000);
+    QPointF finger(320, 900);
+    app.press(finger);
+    for (int step = 0; step < 200; ++step) {
+        finger.ry() -= 30;
+        app.move(finger);
+        app.advance(16);
+        drawWindow(app);
+        if (finger.y() < 300) {
+            app.release(finger);
+            framesFor(app, 100);
+            finger.setY(900);
+            app.press(finger);
+        }
+    }
+    app.release(finger);
+    framesFor(app, 2000);
+    SessionManager::setRecipe(RecipeManager::getInstance().getRecipeByMealID(QStringLiteral("1003")));
+    SessionManager::setMealCategory(MealCategories::LUNCH);
+    SessionManager::setActivity(SessionActivity::DISPLAY_MEAL);
+    slideTo(app, AppScreenName::MEALS_DETAIL);
+}
+
+void visitPlain()
+{
+    PlainList list(SCREEN, 52);
+    for (int frame = 0; frame < 400; ++frame) {
+        list.drawFrame(frame < 200 ? -30 : 30);
+    }
+    QGraphicsScene scene;
+    QGraphicsView view(&scene);
+    view.setFixedSize(SCREEN);
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/description/");
+    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.jpg")});
+    scene.addItem(new QGraphicsPixmapItem(QPixmap(folder + pictures.value(0)).scaledToWidth(SCREEN.width())));
+    QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    view.viewport()->render(&frame);
+}
+
+// The child's peak resident memory in MiB.
+double childPeak(const QString& visit)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(VISIT_FLAG) + visit});
+    child.waitForFinished(120000);
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+void BM_PeakMemoryAfterVisit(benchmark::State& state)
+{
+    double app = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        app = childPeak(QStringLiteral("app"));
+        plain = childPeak(QStringLiteral("plain"));
+    }
+    state.counters["app_MiB"] = app;
+    state.counters["plain_MiB"] = plain;
+    state.counters["ratio"] = app / std::max(1e-9, plain);
+}
+BENCHMARK(BM_PeakMemoryAfterVisit)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc == 2 && std::strncmp(argv[1], VISIT_FLAG, std::strlen(VISIT_FLAG)) == 0) {
+        if (std::strcmp(argv[1] + std::strlen(VISIT_FLAG), "app") == 0) {
+            visitApp();
+        } else {
+            visitPlain();
+        }
+        std::printf("%.1f\n", peakMiB());
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,110 @@
+// From a tap to the first frame that shows the next screen (the first frame of its slide),
+// at a large phone's resolution, for the tour and the first visits of other screens. The
+// clock is manual, so the figure is the work the app does meanwhile (building the screen,
+// drawing frames); clock_ms is the app's own waiting (timers before the slide), which a
+// device spends on top of whatever of that work does not fit into it. Compared with a
+// plain Graphics View building a list screen of pictures and texts and drawing its first frame.
+#include "AppHarness.h"
+#include "OffscreenBenchmarks.h"
+#include "PlainList.h"
+
+#include "app/constants/AppConfig.h"
+#include "app/constants/AppScreenName.h"
+#include "app/model/CalendarManager.h"
+#include "app/model/SessionManager.h"
+#include "app/view/AppScreenView.h"
+#include "platform/StageView.h"
+
+#include <chrono>
+
+namespace {
+const QSize SCREEN(1080, 1920);
+
+// Draws a frame through the window, as the display does: only what is exposed is painted.
+void drawWindow(AppHarness& app)
+{
+    QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    app.view()->viewport()->render(&frame);
+}
+constexpr int MAX_FRAMES = 120;
+
+double plainFirstFrameMs()
+{
+    const auto start = std::chrono::steady_clock::now();
+    PlainList list(SCREEN, 52);
+    list.drawFrame(0);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& button, const QString& next)
+{
+    double workMs = 0;
+    qint64 clockMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestDevice device;
+        device.screen = SCREEN;
+        AppHarness app(device);
+        if (!firstRun) {
+            SessionManager::finishedMarketing();
+            SessionManager::finishedOnboarding();
+        }
+        app.processUntil([] { return CalendarManager::hasInstance(); });
+        app.advance(AppConfig::DISPLAY_AD_TIME + 500);
+        drawWindow(app);
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        app.tap(button);
+        int frames = 0;
+        for (; frames < MAX_FRAMES; ++frames) {
+            app.advance(16);
+            drawWindow(app);
+            const AppScreenView* view = app.currentView();
+            if (app.currentScreenName() == next && view->scene() &&
+                view->mapToScene(QPointF(0, 0)).x() < SCREEN.width() - 1) {
+                break;
+            }
+        }
+        workMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        clockMs = 16 * (frames + 1);
+        if (frames == MAX_FRAMES) {
+            state.SkipWithError("the next screen did not show");
+        }
+    }
+    const double plain = plainFirstFrameMs();
+    state.counters["work_ms"] = workMs;
+    state.counters["clock_ms"] = double(clockMs);
+    state.counters["plain_ms"] = plain;
+    state.counters["ratio"] = workMs / std::max(1e-9, plain);
+}
+
+struct Switch
+{
+    const char* name;
+    bool firstRun;
+    QPointF button;
+    QString next;
+};
+
+const bool registered = [] {
+    const Switch switches[] = {
+        {"BM_TourAfterYes", true, QPointF(320, 860), AppScreenName::ONBOARDING},
+        {"BM_MarketingAfterNo", true, QPointF(320, 980), AppScreenName::MARKETING},
+        {"BM_MealsListFirstVisit", false, QPointF(320, 536), AppScreenName::MEALS_LIST},
+        {"BM_HelpFirstVisit", false, QPointF(60, 872), AppScreenName::HELP},
+        {"BM_MoreFirstVisit", false, QPointF(470, 872), AppScreenName::MORE},
+    };
+    for (const Switch& change : switches) {
+        benchmark::RegisterBenchmark(change.name, [change](benchmark::State& state) {
+            tapToFirstFrame(state, change.firstRun, change.button, change.next);
+        })->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
+    return true;
+}();
+}
+
+int main(int argc, char** argv)
+{
+    return runOffscreenBenchmarks(argc, argv);
+}

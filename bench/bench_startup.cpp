@@ -1,0 +1,136 @@
+// From process start to the first painted frame, at a large phone's resolution on the
+// offscreen platform: the app showing its title screen against a plain Graphics View
+// showing one picture, each started as a fresh process of this binary in the same run.
+// Medians of five starts.
+#include "app/PlumleafDiva.h"
+#include "artwork/Artwork.h"
+#include "platform/Device.h"
+#include "platform/Stage.h"
+#include "platform/StageView.h"
+#include "platform/StorageFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+const QSize SCREEN(1080, 1920);
+const char* START_FLAG = "--start=";
+constexpr int STARTS = 5;
+
+// Says "painted" once the first paint of the window is over, then quits.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    std::printf("painted\n");
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int startApp(QApplication& application, const QString& storage)
+{
+    QApplication::setApplicationName(QStringLiteral("PlumleafDiva"));
+    StorageFolder::setPath(storage);
+    Artwork::registerAll();
+    Device::instance().setFacts(Device::desktopFacts(SCREEN));
+    Stage stage;
+    StageView view(&stage, SCREEN);
+    FirstPaint watch;
+    view.viewport()->installEventFilter(&watch);
+    new PlumleafDiva(&stage);
+    view.show();
+    return application.exec();
+}
+
+int startPlain(QApplication& application)
+{
+    QGraphicsScene scene(QRectF(QPointF(0, 0), QSizeF(SCREEN)));
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/description/");
+    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.jpg")});
+    scene.addItem(new QGraphicsPixmapItem(
+        QPixmap(folder + pictures.value(0)).scaled(SCREEN, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setFixedSize(SCREEN);
+    FirstPaint watch;
+    view.viewport()->installEventFilter(&watch);
+    view.show();
+    return application.exec();
+}
+
+// Milliseconds from starting the child to its first painted frame.
+double timeStart(const QStringList& arguments)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    while (child.waitForReadyRead(30000)) {
+        if (child.readAll().contains("painted")) {
+            break;
+        }
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    child.waitForFinished(30000);
+    return ms;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_FirstFrame(benchmark::State& state)
+{
+    QTemporaryDir storage;
+    std::vector<double> app;
+    std::vector<double> plain;
+    for (auto _ : state) {
+        for (int run = 0; run < STARTS; ++run) {
+            app.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("app"), storage.path()}));
+            plain.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("plain")}));
+        }
+    }
+    state.counters["app_ms"] = median(app);
+    state.counters["plain_ms"] = median(plain);
+    state.counters["ratio"] = median(app) / std::max(1e-9, median(plain));
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 2 && std::strncmp(argv[1], START_FLAG, std::strlen(START_FLAG)) == 0) {
+        const bool app = std::strcmp(argv[1] + std::strlen(START_FLAG), "app") == 0;
+        const QString storage = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+        QApplication application(argc, argv);
+        return app ? startApp(application, storage) : startPlain(application);
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#include "marketing/PageFoot.h"
+
+#include "platform/Bitmap.h"
+
+#include <QPainter>
+
+PageFoot::PageFoot(const Bitmap* page, const QRectF& rect, QGraphicsItem* parent)
+    : QGraphicsItem(parent)
+    , _page(page)
+    , _rect(rect)
+{
+}
+
+void PageFoot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (!_colour) {
+        const QImage& image = _page->image();
+        _colour = image.isNull() ? QColor(Qt::transparent) : image.pixelColor(image.width() / 2, image.height() - 1);
+    }
+    painter->fillRect(_rect, *_colour);
+}

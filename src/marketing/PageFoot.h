@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsItem>
+#include <optional>
+
+class Bitmap;
+
+// Below a page picture on screens taller than the page: the page's bottom colour carried
+// on down. The colour is read from the picture when the foot is first drawn, so a page
+// that is not shown yet is not rasterised for it.
+class PageFoot : public QGraphicsItem
+{
+public:
+    PageFoot(const Bitmap* page, const QRectF& rect, QGraphicsItem* parent);
+
+    QRectF boundingRect() const override { return _rect; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    const Bitmap* _page;
+    QRectF _rect;
+    std::optional<QColor> _colour;
+};
