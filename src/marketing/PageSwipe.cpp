@@ -103,7 +103,7 @@ void PageSwipe::beginSlide()
 {
     if (!_sliding) {
         _sliding = true;
-        emit slideBegan();
+        SessionManager::stage()->cancelPress();
     }
 }
 
@@ -119,7 +119,6 @@ void PageSwipe::onRelease(PointerEvent& event)
     const bool complete = _currentPage >= _strip->pageCount();
     _bullets->draw(_currentPage);
     _sliding = false;
-    emit released();
     if (complete) {
         // The screen is leaving; no further gesture is followed.
         _started = false;
@@ -145,13 +144,12 @@ void PageSwipe::beginVerticalScroll(PointerEvent& event)
         if (drag.type() == DragEvent::END) {
             endVerticalScroll();
             returnIntoRange();
-            emit released();
-            listenForPress();
+                    listenForPress();
         }
     });
     _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, scrollWindowHeight()), nullptr, false, false, false);
     // The pages move under the finger, so its release would land on the button it pressed.
-    emit slideBegan();
+    SessionManager::stage()->cancelPress();
     _scroller->trigger(event);
 }
 

@@ -37,12 +37,6 @@ public:
     void stop();
 
 signals:
-    // A horizontal slide or a vertical scroll has begun (taps on the pages' buttons
-    // should stop).
-    void slideBegan();
-    // A gesture was released, or its vertical scroll has come to rest; the page and the
-    // bullets are up to date.
-    void released();
     // The strip was swiped past its last page.
     void completed();
 
@@ -53,7 +47,7 @@ private:
     void onMove(PointerEvent& event);
     void onRelease(PointerEvent& event);
     void follow(const QPointF& scenePos);
-    // Marks the gesture a horizontal slide (once), which its buttons do not take as a tap.
+    // Marks the gesture a horizontal slide (once): the press is cancelled, so its buttons take no tap.
     void beginSlide();
     void beginVerticalScroll(PointerEvent& event);
     void endVerticalScroll();

@@ -19,8 +19,6 @@ TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllow
     // The pages are centred on the visible width (which is a unit short of them on 9:16).
     _content->setX((ResizeUtils::visibleWidth() - PageStrip::PAGE_WIDTH) / 2);
     _bullets->draw(0);
-    connect(_swipe, &PageSwipe::slideBegan, this, [this] { slideBegan(); });
-    connect(_swipe, &PageSwipe::released, this, [this] { released(); });
     connect(_swipe, &PageSwipe::completed, this, [this] { complete(); });
 }
 

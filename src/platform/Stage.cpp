@@ -138,6 +138,7 @@ QGraphicsObject* Stage::hitTest(const QPointF& scenePos) const
 void Stage::press(const QPointF& scenePos)
 {
     _pressed = true;
+    _pressCancelled = false;
     _pressTarget = hitTest(scenePos);
     PointerEvent event(PointerEvent::Press, scenePos, _pressTarget);
     dispatch(event);
@@ -153,7 +154,8 @@ void Stage::release(const QPointF& scenePos)
 {
     const bool wasPressed = _pressed;
     _pressed = false;
-    QGraphicsObject* target = hitTest(scenePos);
+    QGraphicsObject* target = _pressCancelled ? nullptr : hitTest(scenePos);
+    _pressCancelled = false;
     PointerEvent event(PointerEvent::Release, scenePos, target);
     dispatch(event);
     if (wasPressed && target && target == _pressTarget) {
@@ -161,6 +163,18 @@ void Stage::release(const QPointF& scenePos)
         dispatch(tap);
     }
     _pressTarget = nullptr;
+}
+
+void Stage::cancelPress()
+{
+    if (!_pressed || _pressCancelled) {
+        return;
+    }
+    _pressCancelled = true;
+    QGraphicsObject* pressed = _pressTarget;
+    _pressTarget = nullptr;
+    PointerEvent cancel(PointerEvent::Cancel, QPointF(), pressed);
+    dispatch(cancel);
 }
 
 void Stage::requestRedraw()

@@ -51,6 +51,9 @@ public:
     void move(const QPointF& scenePos);
     void release(const QPointF& scenePos);
     bool isPressed() const { return _pressed; }
+    // Makes the press under way a drag (once per press): the pressed object and its
+    // ancestors hear Cancel, and the release reaches only listeners on the stage and taps nothing.
+    void cancelPress();
 
     // Asks for the display to be redrawn right after the current input event.
     void requestRedraw();
@@ -81,5 +84,6 @@ private:
     std::map<QObject*, QMetaObject::Connection> _watched;
     QPointer<QGraphicsObject> _pressTarget;
     bool _pressed = false;
+    bool _pressCancelled = false;
     int _redrawRequests = 0;
 };

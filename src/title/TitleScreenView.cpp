@@ -204,10 +204,7 @@ void TitleScreenView::handleDrag(const DragEvent& event)
     if (event.type() == DragEvent::START) {
         // The user is looking: no moving on while the finger is down.
         dropDisplayTimer();
-    } else if (event.type() == DragEvent::INIT) {
-        Stage::setMouseChildren(_view, false);
     } else if (event.type() == DragEvent::END) {
-        Stage::setMouseChildren(_view, true);
         startDisplayTimer(AppConfig::DISPLAY_AD_TIME / 2);
     }
 }

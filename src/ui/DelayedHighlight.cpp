@@ -31,6 +31,7 @@ void DelayedHighlight::enable()
     }
     _pressListener = _stage->listen(_control, PointerEvent::Press, [this](PointerEvent&) { _delay->start(); });
     _releaseListener = _stage->listen(_control, PointerEvent::Release, [this](PointerEvent&) { show(false); });
+    _cancelListener = _stage->listen(_control, PointerEvent::Cancel, [this](PointerEvent&) { unselect(); });
 }
 
 void DelayedHighlight::disable()
@@ -38,9 +39,11 @@ void DelayedHighlight::disable()
     if (_stage) {
         _stage->unlisten(_pressListener);
         _stage->unlisten(_releaseListener);
+        _stage->unlisten(_cancelListener);
     }
     _pressListener = 0;
     _releaseListener = 0;
+    _cancelListener = 0;
 }
 
 void DelayedHighlight::unselect()

@@ -10,8 +10,8 @@ class QGraphicsObject;
 class Stage;
 
 // Highlights a control a short delay after a press on it and shows its normal look
-// on a release over it, so that a press that turns into a scroll can be unselected
-// before it shows. A pending delay outlives the release: a quick tap ends
+// on a release over it; a press that turns into a drag (Cancel) unselects it before
+// it shows. A pending delay outlives the release: a quick tap ends
 // highlighted until unselect(). The control draws the look it is asked for.
 class DelayedHighlight : public QObject
 {
@@ -40,4 +40,5 @@ private:
     bool _selected = false;
     int _pressListener = 0;
     int _releaseListener = 0;
+    int _cancelListener = 0;
 };

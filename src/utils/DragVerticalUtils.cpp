@@ -165,7 +165,11 @@ void DragVerticalUtils::handlePress(PointerEvent& event)
     if (!_dragging) {
         emit dragEvent(DragEvent(DragEvent::START, _pressPoint.x(), _pressPoint.y()));
     } else {
-        // The press caught a throw before it had slowed down: the drag goes on.
+        // The press caught a throw before it had slowed down: the drag goes on, and while
+        // the content was still moving the control under the finger is not pressed.
+        if (_velocity != 0) {
+            _stage->cancelPress();
+        }
         emit dragEvent(DragEvent(DragEvent::INIT, -1, -1));
     }
 }
@@ -177,6 +181,9 @@ void DragVerticalUtils::handleMove(PointerEvent& event)
     }
     if (!_dragging && std::abs(_pressPoint.y() - _content->y()) > DRAG_THRESHOLD) {
         _dragging = true;
+        if (_stage) {
+            _stage->cancelPress();
+        }
         QPointer<DragVerticalUtils> self(this);
         emit dragEvent(DragEvent(DragEvent::INIT, -1, -1));
         // A listener may have disabled or deleted the scroller.

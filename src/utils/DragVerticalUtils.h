@@ -17,7 +17,8 @@ class ThrowTween;
 // them at half speed when overshoot is on), throws it on release with a decelerating
 // tween that comes to rest inside the bounds, and tells its screen when a press
 // begins (START), becomes a drag (INIT) and when the drag has ended (END, possibly
-// several times for one gesture).
+// several times for one gesture). A press that becomes a drag, or that catches a
+// moving throw, is cancelled on the stage: the control under the finger neither highlights nor taps.
 class DragVerticalUtils : public QObject
 {
     Q_OBJECT

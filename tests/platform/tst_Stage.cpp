@@ -28,6 +28,7 @@ private slots:
     void pressBubblesFromTargetToStage();
     void stoppingPropagation();
     void tapNeedsPressAndReleaseOnTheSameObject();
+    void aCancelledPressEndsAsNoPressOnAnything();
     void mouseFlagsChooseTheTarget();
     void listenersGoWithTheirObject();
 };
@@ -106,6 +107,33 @@ void TestStage::tapNeedsPressAndReleaseOnTheSameObject()
     QCOMPARE(leftTaps, 1);
     stage.release(QPointF(10, 10)); // a release without a press
     QCOMPARE(leftTaps, 1);
+}
+
+void TestStage::aCancelledPressEndsAsNoPressOnAnything()
+{
+    Stage stage;
+    auto* outer = new Box(QRectF(0, 0, 100, 100));
+    stage.addItem(outer);
+    auto* inner = new Box(QRectF(10, 10, 20, 20), outer);
+    QStringList heard;
+    for (const auto type : {PointerEvent::Release, PointerEvent::Tap, PointerEvent::Cancel}) {
+        const QString name = type == PointerEvent::Release ? "release" : type == PointerEvent::Tap ? "tap" : "cancel";
+        stage.listen(inner, type, [&heard, name](PointerEvent&) { heard << "inner " + name; });
+        stage.listen(outer, type, [&heard, name](PointerEvent&) { heard << "outer " + name; });
+        stage.listen(nullptr, type, [&heard, name](PointerEvent&) { heard << "stage " + name; });
+    }
+    stage.press(QPointF(15, 15));
+    stage.cancelPress();
+    stage.cancelPress(); // once per press
+    stage.release(QPointF(15, 15));
+    QCOMPARE(heard, QStringList({"inner cancel", "outer cancel", "stage cancel", "stage release"}));
+
+    // The next press is a press again; with no press under way nothing is cancelled.
+    heard.clear();
+    stage.press(QPointF(15, 15));
+    stage.release(QPointF(15, 15));
+    stage.cancelPress();
+    QCOMPARE(heard, QStringList({"inner release", "outer release", "stage release", "inner tap", "outer tap", "stage tap"}));
 }
 
 void TestStage::mouseFlagsChooseTheTarget()

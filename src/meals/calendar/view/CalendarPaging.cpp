@@ -121,6 +121,7 @@ void CalendarPaging::onMove(PointerEvent& event)
     const qreal fingerX = event.scenePos().x();
     if (!_dragging && qAbs(fingerX - _pressPoint.x()) >= DRAG_DISTANCE) {
         _dragging = true;
+        _stage->cancelPress();
         setPagesInput(false);
     }
     Tween::killTweensOf(_container);

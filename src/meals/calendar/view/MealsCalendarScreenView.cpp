@@ -404,7 +404,6 @@ void MealsCalendarScreenView::handleDrag(const DragEvent& event)
     } else if (event.type() == DragEvent::INIT) {
         _planPressed = true;
         _planDragging = true;
-        _dayPlan->unselect();
         // Scrolled from a cached picture while it moves.
         _dayPlan->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     } else if (event.type() == DragEvent::END) {

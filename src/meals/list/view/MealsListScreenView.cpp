@@ -328,9 +328,9 @@ void MealsListScreenView::handleMealClick(MealInfoLine* line)
 
 void MealsListScreenView::handleDrag(const DragEvent& event)
 {
+    // The rows take no presses while the list moves.
     if (event.type() == DragEvent::INIT) {
         for (MealInfoLine* line : _currentMeals) {
-            line->unselect();
             line->disable();
         }
     } else if (event.type() == DragEvent::END) {

@@ -37,6 +37,7 @@ AddButton::AddButton(QGraphicsItem* parent)
     if ((_stage = SessionManager::stage())) {
         _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent&) { paintFace(true); });
         _releaseListener = _stage->listen(this, PointerEvent::Release, [this](PointerEvent&) { paintFace(false); });
+        _cancelListener = _stage->listen(this, PointerEvent::Cancel, [this](PointerEvent&) { paintFace(false); });
     }
 }
 
@@ -66,9 +67,11 @@ void AddButton::dispose()
     if (_stage) {
         _stage->unlisten(_pressListener);
         _stage->unlisten(_releaseListener);
+        _stage->unlisten(_cancelListener);
     }
     _pressListener = 0;
     _releaseListener = 0;
+    _cancelListener = 0;
 }
 
 void AddButton::paintFace(bool pressed)

@@ -38,5 +38,6 @@ private:
     QPointer<Stage> _stage;
     int _pressListener = 0;
     int _releaseListener = 0;
+    int _cancelListener = 0;
     bool _pressed = false;
 };

@@ -154,6 +154,7 @@ void MealInfoLine::enable()
     if (!_pressListener && SessionManager::stage()) {
         _stage = SessionManager::stage();
         _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent&) { _highlightTimer->start(); });
+        _cancelListener = _stage->listen(this, PointerEvent::Cancel, [this](PointerEvent&) { unselect(); });
     }
 }
 
@@ -164,8 +165,10 @@ void MealInfoLine::disable()
     _enabled = false;
     if (_pressListener && _stage) {
         _stage->unlisten(_pressListener);
+        _stage->unlisten(_cancelListener);
     }
     _pressListener = 0;
+    _cancelListener = 0;
 }
 
 void MealInfoLine::dispose()

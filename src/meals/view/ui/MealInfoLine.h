@@ -80,4 +80,5 @@ private:
     bool _enabled = false;
     QPointer<Stage> _stage;
     int _pressListener = 0;
+    int _cancelListener = 0;
 };
