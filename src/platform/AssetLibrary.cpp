@@ -4,6 +4,7 @@
 #include "platform/DebugLog.h"
 #include "platform/PaintCache.h"
 
+#include <QCache>
 #include <QPainter>
 
 #include <map>
@@ -20,6 +21,18 @@ std::map<QString, Artwork>& artworks()
 {
     static std::map<QString, Artwork> registry;
     return registry;
+}
+
+// Bitmaps drawn lately, by name and scale: a screen made again copies them. Cost in KiB.
+QCache<QString, QImage>& drawnBitmaps()
+{
+    static QCache<QString, QImage> cache(32 * 1024);
+    return cache;
+}
+
+QString bitmapKey(const QString& name, qreal pixelsPerUnit)
+{
+    return name + u'@' + QString::number(pixelsPerUnit);
 }
 
 const Artwork* find(const QString& name)
@@ -66,6 +79,12 @@ private:
 void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint)
 {
     artworks()[name] = Artwork{size, std::move(paint)};
+    drawnBitmaps().clear();
+}
+
+void AssetLibrary::setBitmapCacheLimit(qsizetype kib)
+{
+    drawnBitmaps().setMaxCost(kib);
 }
 
 bool AssetLibrary::has(const QString& name)
@@ -99,6 +118,10 @@ QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)
     if (found == artworks().end()) {
         return QImage();
     }
+    const QString key = bitmapKey(name, pixelsPerUnit);
+    if (const QImage* drawn = drawnBitmaps().object(key)) {
+        return *drawn;
+    }
     const Artwork& artwork = found->second;
     const QSize pixels = (artwork.size * pixelsPerUnit).toSize().expandedTo(QSize(1, 1));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -108,5 +131,7 @@ QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(pixelsPerUnit, pixelsPerUnit);
     artwork.paint(painter);
+    painter.end();
+    drawnBitmaps().insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }

@@ -29,6 +29,8 @@ public:
     // A new bitmap display object of the artwork, drawn with smoothing at its
     // natural size; an unknown name gives an empty object and a debug-log line.
     static QGraphicsObject* createBitmap(const QString& name, QGraphicsItem* parent = nullptr);
-    // The artwork's pixels at the given pixels per unit (a null image when unknown).
+    // The artwork's pixels at the given pixels per unit (a null image when unknown). The
+    // latest are kept, up to the limit in KiB (32 MiB unless set), and copied when asked again.
     static QImage bitmapData(const QString& name, qreal pixelsPerUnit = 2.0);
+    static void setBitmapCacheLimit(qsizetype kib);
 };
