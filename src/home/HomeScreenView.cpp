@@ -137,8 +137,8 @@ void HomeScreenView::enableScrolling()
 {
     _scroller = std::make_unique<DragVerticalUtils>();
     _scroller->enable(_dragContainer,
-                      QRectF(0, _dragContainer->y(), AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.height()), nullptr,
-                      false, false, false);
+                      QRectF(0, _dragContainer->y(), AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.height()),
+                      {.overshoot = false});
 }
 
 

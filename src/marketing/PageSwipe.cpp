@@ -147,7 +147,7 @@ void PageSwipe::beginVerticalScroll(PointerEvent& event)
                     listenForPress();
         }
     });
-    _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, scrollWindowHeight()), nullptr, false, false, false);
+    _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, scrollWindowHeight()), {.overshoot = false});
     // The pages move under the finger, so its release would land on the button it pressed.
     SessionManager::stage()->cancelPress();
     _scroller->trigger(event);

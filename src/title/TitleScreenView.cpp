@@ -196,7 +196,7 @@ void TitleScreenView::enableScrolling()
     connect(_scroller.get(), &DragVerticalUtils::dragEvent, this, &TitleScreenView::handleDrag);
     const bool iOS7 = Device::instance().osName().contains(QLatin1String("iPhone OS 7"));
     const qreal height = AppConfig::BOUNDS_RECT.height() + (iOS7 ? 0 : 40);
-    _scroller->enable(_view, QRectF(0, 0, AppConfig::APP_WIDTH, height), nullptr, false, false, false);
+    _scroller->enable(_view, QRectF(0, 0, AppConfig::APP_WIDTH, height), {.overshoot = false});
 }
 
 void TitleScreenView::handleDrag(const DragEvent& event)

@@ -58,8 +58,7 @@ DragVerticalUtils::~DragVerticalUtils()
     }
 }
 
-void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bounds, BitmapCacheMask* mask,
-                               bool bitmapCaching, bool bitmapMode, bool overshoot)
+void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bounds, const Options& options)
 {
     if (_enabled) {
         disable();
@@ -67,15 +66,15 @@ void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bou
     _stage = SessionManager::stage();
     _content = draggableClip;
     _bounds = bounds;
-    _mask = mask;
-    _overshoot = overshoot;
+    _mask = options.mask;
+    _overshoot = options.overshoot;
     if (!_stage || !_content) {
         return;
     }
     QGraphicsObject* pressTarget = _content;
     if (_mask) {
-        _mask->setBitmapCaching(bitmapCaching);
-        _mask->setBitmapMode(bitmapMode);
+        _mask->setBitmapCaching(options.bitmapCaching);
+        _mask->setBitmapMode(options.bitmapMode);
         pressTarget = _mask;
     }
     _pressListener = _stage->listen(pressTarget, PointerEvent::Press, [this](PointerEvent& event) { handlePress(event); });

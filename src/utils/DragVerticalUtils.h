@@ -29,14 +29,24 @@ public:
     // A release this long after the press throws nothing.
     static constexpr qint64 THROW_WINDOW_MS = 500;
 
+    // How enable() scrolls: through a bitmap cache mask (presses are then taken on the mask,
+    // its caching and mode set from the two flags), and whether the content may be pulled
+    // past its limits at half speed.
+    struct Options
+    {
+        BitmapCacheMask* mask = nullptr;
+        bool bitmapCaching = false;
+        bool bitmapMode = false;
+        bool overshoot = true;
+    };
+
     explicit DragVerticalUtils(QObject* parent = nullptr);
     ~DragVerticalUtils() override;
 
     // Starts scrolling draggableClip within bounds (bounds.top is its resting y at the
-    // start; bounds.height the window's height). With a mask, presses are taken on the
-    // mask and its caching and mode are set from the two flags; else on the content.
-    void enable(QGraphicsObject* draggableClip, const QRectF& bounds, BitmapCacheMask* mask = nullptr,
-                bool bitmapCaching = false, bool bitmapMode = false, bool overshoot = true);
+    // start; bounds.height the window's height), taking presses on the content or the mask.
+    void enable(QGraphicsObject* draggableClip, const QRectF& bounds, const Options& options);
+    void enable(QGraphicsObject* draggableClip, const QRectF& bounds) { enable(draggableClip, bounds, Options()); }
     // Switches the mask's bitmap mode.
     void setBitmapMode(bool on);
     // Takes over a pointer event as a press on the content.

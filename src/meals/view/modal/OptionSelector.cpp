@@ -138,7 +138,7 @@ void OptionSelector::makeScrollable()
     _dragUtil = new DragVerticalUtils(this);
     const QRectF viewport(0, PANEL_TOP, AppConfig::BOUNDS_RECT.width(),
                           AppConfig::BOUNDS_RECT.height() - SCROLL_BOTTOM_MARGIN - PANEL_TOP);
-    _dragUtil->enable(_panel, viewport, nullptr, false, false, true);
+    _dragUtil->enable(_panel, viewport);
     connect(_dragUtil, &DragVerticalUtils::dragEvent, this, &OptionSelector::handleDrag);
 }
 
