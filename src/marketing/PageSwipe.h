@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Subscription.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -65,8 +67,8 @@ private:
     bool _sliding = false;
     bool _started = false;
     QPointF _pressPos;
-    int _pressListener = 0;
-    int _moveListener = 0;
-    int _releaseListener = 0;
+    Subscription _pressListener;
+    Subscription _moveListener;
+    Subscription _releaseListener;
     DragVerticalUtils* _scroller = nullptr;
 };

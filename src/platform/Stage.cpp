@@ -66,6 +66,16 @@ void Stage::unlisten(int id)
     _listeners.remove(id);
 }
 
+Subscription Stage::subscribe(QGraphicsObject* object, PointerEvent::Type type, Handler handler)
+{
+    const int id = listen(object, type, std::move(handler));
+    return Subscription([stage = QPointer<Stage>(this), id] {
+        if (stage) {
+            stage->unlisten(id);
+        }
+    });
+}
+
 void Stage::unlistenAll(QGraphicsObject* object)
 {
     _listeners.removeIf([object](int, const Listener& listener) { return listener.object == object; });

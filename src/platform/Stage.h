@@ -2,6 +2,7 @@
 
 #include "platform/ListenerList.h"
 #include "platform/PointerEvent.h"
+#include "platform/Subscription.h"
 
 #include <QGraphicsScene>
 #include <QPointer>
@@ -30,6 +31,8 @@ public:
     // the whole stage when object is none. Returns an id for unlisten().
     int listen(QGraphicsObject* object, PointerEvent::Type type, Handler handler);
     void unlisten(int id);
+    // Listens as listen() does, until the returned handle goes.
+    [[nodiscard]] Subscription subscribe(QGraphicsObject* object, PointerEvent::Type type, Handler handler);
     // Removes every listener registered on the object.
     void unlistenAll(QGraphicsObject* object);
 

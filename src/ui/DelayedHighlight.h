@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Subscription.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -19,7 +21,6 @@ class DelayedHighlight : public QObject
 public:
     // showLook(on) draws the control highlighted (on) or normal.
     DelayedHighlight(QGraphicsObject* control, qint64 delayMs, std::function<void(bool)> showLook);
-    ~DelayedHighlight() override;
 
     // Starts watching presses and releases on the control.
     void enable();
@@ -38,7 +39,7 @@ private:
     OneShotTimer* _delay;
     std::function<void(bool)> _showLook;
     bool _selected = false;
-    int _pressListener = 0;
-    int _releaseListener = 0;
-    int _cancelListener = 0;
+    Subscription _pressListener;
+    Subscription _releaseListener;
+    Subscription _cancelListener;
 };

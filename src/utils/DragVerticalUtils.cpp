@@ -49,12 +49,8 @@ DragVerticalUtils::DragVerticalUtils(QObject* parent)
 DragVerticalUtils::~DragVerticalUtils()
 {
     enabledList().removeAll(this);
-    stopFollowing();
     if (_throw) {
         _throw->kill();
-    }
-    if (_stage && _pressListener) {
-        _stage->unlisten(_pressListener);
     }
 }
 
@@ -77,7 +73,7 @@ void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bou
         _mask->setBitmapMode(options.bitmapMode);
         pressTarget = _mask;
     }
-    _pressListener = _stage->listen(pressTarget, PointerEvent::Press, [this](PointerEvent& event) { handlePress(event); });
+    _pressListener = _stage->subscribe(pressTarget, PointerEvent::Press, [this](PointerEvent& event) { handlePress(event); });
     _enabled = true;
     enabledList() << this;
 }
@@ -96,7 +92,7 @@ void DragVerticalUtils::trigger(PointerEvent& event)
 
 void DragVerticalUtils::endDrag()
 {
-    if (_releaseListener) {
+    if (_releaseListener.active()) {
         release();
     }
 }
@@ -112,10 +108,7 @@ void DragVerticalUtils::disable()
         Tween::killTweensOf(_content);
     }
     stopFollowing();
-    if (_stage) {
-        _stage->unlisten(_pressListener);
-    }
-    _pressListener = 0;
+    _pressListener.reset();
 }
 
 void DragVerticalUtils::resetBounds(const QRectF& bounds)
@@ -154,8 +147,8 @@ void DragVerticalUtils::handlePress(PointerEvent& event)
     _pressTime = Clock::instance().now();
 
     stopFollowing();
-    _moveListener = _stage->listen(nullptr, PointerEvent::Move, [this](PointerEvent& move) { handleMove(move); });
-    _releaseListener = _stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent& up) {
+    _moveListener = _stage->subscribe(nullptr, PointerEvent::Move, [this](PointerEvent& move) { handleMove(move); });
+    _releaseListener = _stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent& up) {
         // The release ends the scroll; nothing else on the stage acts on it.
         up.stopImmediatePropagation();
         release();
@@ -186,7 +179,7 @@ void DragVerticalUtils::handleMove(PointerEvent& event)
         QPointer<DragVerticalUtils> self(this);
         emit dragEvent(DragEvent(DragEvent::INIT, -1, -1));
         // A listener may have disabled or deleted the scroller.
-        if (!self || !_moveListener || !_content) {
+        if (!self || !_moveListener.active() || !_content) {
             return;
         }
     }
@@ -261,12 +254,8 @@ void DragVerticalUtils::finishDrag()
 
 void DragVerticalUtils::stopFollowing()
 {
-    if (_stage) {
-        _stage->unlisten(_moveListener);
-        _stage->unlisten(_releaseListener);
-    }
-    _moveListener = 0;
-    _releaseListener = 0;
+    _moveListener.reset();
+    _releaseListener.reset();
 }
 
 qreal DragVerticalUtils::contentHeight() const

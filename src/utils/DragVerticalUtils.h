@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event/DragEvent.h"
+#include "platform/Subscription.h"
 
 #include <QObject>
 #include <QPointF>
@@ -103,7 +104,7 @@ private:
     qint64 _pressTime = 0;
     qreal _pressY = 0;
     qreal _lastThrowY = 0;
-    int _pressListener = 0;
-    int _moveListener = 0;
-    int _releaseListener = 0;
+    Subscription _pressListener;
+    Subscription _moveListener;
+    Subscription _releaseListener;
 };

@@ -4,6 +4,8 @@
 #include <QGraphicsRectItem>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 // A box that takes input over its rectangle.
 class Box : public Sprite
@@ -29,6 +31,7 @@ private slots:
     void stoppingPropagation();
     void tapNeedsPressAndReleaseOnTheSameObject();
     void aCancelledPressEndsAsNoPressOnAnything();
+    void aSubscriptionListensUntilItsHandleGoes();
     void mouseFlagsChooseTheTarget();
     void listenersGoWithTheirObject();
 };
@@ -134,6 +137,36 @@ void TestStage::aCancelledPressEndsAsNoPressOnAnything()
     stage.release(QPointF(15, 15));
     stage.cancelPress();
     QCOMPARE(heard, QStringList({"inner release", "outer release", "stage release", "inner tap", "outer tap", "stage tap"}));
+}
+
+void TestStage::aSubscriptionListensUntilItsHandleGoes()
+{
+    auto stage = std::make_unique<Stage>();
+    auto* box = new Box(QRectF(0, 0, 50, 50));
+    stage->addItem(box);
+    int taps = 0;
+    Subscription kept;
+    {
+        Subscription first = stage->subscribe(box, PointerEvent::Tap, [&taps](PointerEvent&) { ++taps; });
+        kept = std::move(first);
+        QVERIFY(!first.active());
+    }
+    stage->press(QPointF(10, 10));
+    stage->release(QPointF(10, 10));
+    QCOMPARE(taps, 1);
+    kept = stage->subscribe(box, PointerEvent::Tap, [&taps](PointerEvent&) { taps += 10; });
+    stage->press(QPointF(10, 10));
+    stage->release(QPointF(10, 10));
+    QCOMPARE(taps, 11);
+    kept.reset();
+    stage->press(QPointF(10, 10));
+    stage->release(QPointF(10, 10));
+    QCOMPARE(taps, 11);
+
+    // A handle may outlive its stage.
+    kept = stage->subscribe(nullptr, PointerEvent::Tap, [](PointerEvent&) {});
+    stage.reset();
+    kept.reset();
 }
 
 void TestStage::mouseFlagsChooseTheTarget()
