@@ -135,23 +135,11 @@ void HomeScreenView::showBackground()
 void HomeScreenView::enableScrolling()
 {
     _scroller = std::make_unique<DragVerticalUtils>();
-    connect(_scroller.get(), &DragVerticalUtils::dragEvent, this, &HomeScreenView::handleDrag);
     _scroller->enable(_dragContainer,
-                      QRectF(0, _dragContainer->y(), AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.height()), nullptr,
-                      false, false, false);
+                      QRectF(0, _dragContainer->y(), AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.height()),
+                      {.overshoot = false});
 }
 
-void HomeScreenView::handleDrag(const DragEvent& event)
-{
-    if (event.type() == DragEvent::INIT) {
-        for (MenuButton* button : std::as_const(_menuButtons)) {
-            button->unselect();
-        }
-        Stage::setMouseChildren(_dragContainer, false);
-    } else if (event.type() == DragEvent::END) {
-        Stage::setMouseChildren(_dragContainer, true);
-    }
-}
 
 void HomeScreenView::handleMenuTap(MenuButton* button)
 {

@@ -52,7 +52,6 @@ private:
     MenuButton* addMenuButton(const QString& text);
     void showBackground();
     void enableScrolling();
-    void handleDrag(const DragEvent& event);
     void handleMenuTap(MenuButton* button);
 
     HomeScreenModel* _model = nullptr;

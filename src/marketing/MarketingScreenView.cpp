@@ -84,18 +84,5 @@ void MarketingScreenView::complete()
     AppModel::getInstance().setScreen(next, true, std::make_shared<SlideTransition>());
 }
 
-void MarketingScreenView::slideBegan()
-{
-    setButtonsTakeTaps(false);
-}
 
-void MarketingScreenView::released()
-{
-    setButtonsTakeTaps(true);
-}
 
-void MarketingScreenView::setButtonsTakeTaps(bool take)
-{
-    Stage::setMouseEnabled(_retailers, take);
-    Stage::setMouseChildren(_retailers, take);
-}

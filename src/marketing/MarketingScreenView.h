@@ -29,12 +29,9 @@ public:
 
 protected:
     void complete() override;
-    void slideBegan() override;
-    void released() override;
 
 private:
     void buildRetailerButtons();
-    void setButtonsTakeTaps(bool take);
 
     Sprite* _retailers = nullptr;
     QList<QGraphicsObject*> _buttons;

@@ -38,11 +38,7 @@ void PageSwipe::start()
 void PageSwipe::stop()
 {
     _started = false;
-    Stage* stage = SessionManager::stage();
-    if (stage && _pressListener) {
-        stage->unlisten(_pressListener);
-    }
-    _pressListener = 0;
+    _pressListener.reset();
     stopFollowing();
     _sliding = false;
     endVerticalScroll();
@@ -51,21 +47,16 @@ void PageSwipe::stop()
 void PageSwipe::listenForPress()
 {
     Stage* stage = SessionManager::stage();
-    if (!stage || !_started || _pressListener) {
+    if (!stage || !_started || _pressListener.active()) {
         return;
     }
-    _pressListener = stage->listen(nullptr, PointerEvent::Press, [this](PointerEvent& event) { onPress(event); });
+    _pressListener = stage->subscribe(nullptr, PointerEvent::Press, [this](PointerEvent& event) { onPress(event); });
 }
 
 void PageSwipe::stopFollowing()
 {
-    Stage* stage = SessionManager::stage();
-    if (stage) {
-        stage->unlisten(_moveListener);
-        stage->unlisten(_releaseListener);
-    }
-    _moveListener = 0;
-    _releaseListener = 0;
+    _moveListener.reset();
+    _releaseListener.reset();
 }
 
 void PageSwipe::onPress(PointerEvent& event)
@@ -73,11 +64,10 @@ void PageSwipe::onPress(PointerEvent& event)
     Stage* stage = SessionManager::stage();
     _pressPos = event.scenePos();
     // Until the release this gesture is the only one followed.
-    stage->unlisten(_pressListener);
-    _pressListener = 0;
-    _moveListener = stage->listen(nullptr, PointerEvent::Move, [this](PointerEvent& move) { onMove(move); });
+    _pressListener.reset();
+    _moveListener = stage->subscribe(nullptr, PointerEvent::Move, [this](PointerEvent& move) { onMove(move); });
     _releaseListener =
-        stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent& release) { onRelease(release); });
+        stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent& release) { onRelease(release); });
 }
 
 void PageSwipe::onMove(PointerEvent& event)
@@ -103,6 +93,7 @@ void PageSwipe::beginSlide()
 {
     if (!_sliding) {
         _sliding = true;
+        SessionManager::stage()->cancelPress();
         emit slideBegan();
     }
 }
@@ -149,8 +140,9 @@ void PageSwipe::beginVerticalScroll(PointerEvent& event)
             listenForPress();
         }
     });
-    _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, scrollWindowHeight()), nullptr, false, false, false);
+    _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, scrollWindowHeight()), {.overshoot = false});
     // The pages move under the finger, so its release would land on the button it pressed.
+    SessionManager::stage()->cancelPress();
     emit slideBegan();
     _scroller->trigger(event);
 }

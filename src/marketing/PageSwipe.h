@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Subscription.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -37,8 +39,7 @@ public:
     void stop();
 
 signals:
-    // A horizontal slide or a vertical scroll has begun (taps on the pages' buttons
-    // should stop).
+    // A horizontal slide or a vertical scroll has begun.
     void slideBegan();
     // A gesture was released, or its vertical scroll has come to rest; the page and the
     // bullets are up to date.
@@ -53,7 +54,7 @@ private:
     void onMove(PointerEvent& event);
     void onRelease(PointerEvent& event);
     void follow(const QPointF& scenePos);
-    // Marks the gesture a horizontal slide (once), which its buttons do not take as a tap.
+    // Marks the gesture a horizontal slide (once): the press is cancelled, so its buttons take no tap.
     void beginSlide();
     void beginVerticalScroll(PointerEvent& event);
     void endVerticalScroll();
@@ -71,8 +72,8 @@ private:
     bool _sliding = false;
     bool _started = false;
     QPointF _pressPos;
-    int _pressListener = 0;
-    int _moveListener = 0;
-    int _releaseListener = 0;
+    Subscription _pressListener;
+    Subscription _moveListener;
+    Subscription _releaseListener;
     DragVerticalUtils* _scroller = nullptr;
 };

@@ -23,15 +23,11 @@ TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllow
     _content->setX((ResizeUtils::visibleWidth() - PageStrip::PAGE_WIDTH) / 2);
     _bullets->draw(0);
     // No page is drawn while a finger moves the strip.
-    connect(_swipe, &PageSwipe::slideBegan, this, [this] {
-        stopPreparing();
-        slideBegan();
-    });
+    connect(_swipe, &PageSwipe::slideBegan, this, [this] { stopPreparing(); });
     connect(_swipe, &PageSwipe::released, this, [this] {
         if (_resumed && !_preparing) {
             preparePages();
         }
-        released();
     });
     connect(_swipe, &PageSwipe::completed, this, [this] { complete(); });
 }

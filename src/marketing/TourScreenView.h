@@ -33,10 +33,6 @@ protected:
 
     // The strip was swiped past its last page.
     virtual void complete() = 0;
-    // A horizontal slide or a vertical scroll began / the gesture was released, or its
-    // scroll has come to rest.
-    virtual void slideBegan() {}
-    virtual void released() {}
 
     PageStrip* strip() const { return _strip; }
 

@@ -4,6 +4,7 @@
 #include "platform/DebugLog.h"
 #include "platform/PaintCache.h"
 
+#include <QCache>
 #include <QPainter>
 
 #include <map>
@@ -22,22 +23,16 @@ std::map<QString, Artwork>& artworks()
     return registry;
 }
 
-// Bitmaps rasterised ahead of a screen, at the default pixels per unit.
-std::map<QString, QImage>& preparedBitmaps()
+// Bitmaps drawn lately, by name and scale: a screen made again copies them. Cost in KiB.
+QCache<QString, QImage>& drawnBitmaps()
 {
-    static std::map<QString, QImage> prepared;
-    return prepared;
+    static QCache<QString, QImage> cache(32 * 1024);
+    return cache;
 }
 
-QImage takePreparedBitmap(const QString& name)
+QString bitmapKey(const QString& name, qreal pixelsPerUnit)
 {
-    auto found = preparedBitmaps().find(name);
-    if (found == preparedBitmaps().end()) {
-        return QImage();
-    }
-    const QImage image = found->second;
-    preparedBitmaps().clear();
-    return image;
+    return name + u'@' + QString::number(pixelsPerUnit);
 }
 
 const Artwork* find(const QString& name)
@@ -84,6 +79,12 @@ private:
 void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint)
 {
     artworks()[name] = Artwork{size, std::move(paint)};
+    drawnBitmaps().clear();
+}
+
+void AssetLibrary::setBitmapCacheLimit(qsizetype kib)
+{
+    drawnBitmaps().setMaxCost(kib);
 }
 
 bool AssetLibrary::has(const QString& name)
@@ -110,19 +111,12 @@ QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* 
     }
     // Rasterised when first shown: a screen such as a tour holds many pictures that are not
     // on screen yet, and its first frame must not wait for them.
-    return new Bitmap(
-        [name] {
-            const QImage prepared = takePreparedBitmap(name);
-            return prepared.isNull() ? bitmapData(name) : prepared;
-        },
-        artwork->size, parent);
+    return new Bitmap([name] { return bitmapData(name); }, artwork->size, parent);
 }
 
 void AssetLibrary::prepareBitmap(const QString& name)
 {
-    if (!preparedBitmaps().count(name)) {
-        preparedBitmaps()[name] = bitmapData(name);
-    }
+    bitmapData(name);
 }
 
 QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)
@@ -130,6 +124,10 @@ QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)
     auto found = artworks().find(name);
     if (found == artworks().end()) {
         return QImage();
+    }
+    const QString key = bitmapKey(name, pixelsPerUnit);
+    if (const QImage* drawn = drawnBitmaps().object(key)) {
+        return *drawn;
     }
     const Artwork& artwork = found->second;
     const QSize pixels = (artwork.size * pixelsPerUnit).toSize().expandedTo(QSize(1, 1));
@@ -140,5 +138,7 @@ QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(pixelsPerUnit, pixelsPerUnit);
     artwork.paint(painter);
+    painter.end();
+    drawnBitmaps().insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }

@@ -29,9 +29,11 @@ public:
     // A new bitmap display object of the artwork, drawn with smoothing at its natural size
     // and rasterised when first shown; an unknown name gives an empty object and a debug-log line.
     static QGraphicsObject* createBitmap(const QString& name, QGraphicsItem* parent = nullptr);
-    // Rasterises the named bitmap now, for the next bitmap shown of that name to take, so a
-    // screen about to open need not wait for it. Taking one gives up the others prepared.
+    // Rasterises the named bitmap now, into the kept bitmaps, so a screen about to open
+    // need not wait for it.
     static void prepareBitmap(const QString& name);
-    // The artwork's pixels at the given pixels per unit (a null image when unknown).
+    // The artwork's pixels at the given pixels per unit (a null image when unknown). The
+    // latest are kept, up to the limit in KiB (32 MiB unless set), and copied when asked again.
     static QImage bitmapData(const QString& name, qreal pixelsPerUnit = 2.0);
+    static void setBitmapCacheLimit(qsizetype kib);
 };

@@ -4,8 +4,8 @@
 #include <QPointF>
 #include <QPointer>
 
-// A press, move, release or tap travelling from its target object up through
-// its ancestors to the stage, as a finger's touch does.
+// A press, move, release, tap or cancel travelling from its target object up
+// through its ancestors to the stage, as a finger's touch does.
 class PointerEvent
 {
 public:
@@ -15,6 +15,8 @@ public:
         Move,
         Release,
         Tap,
+        // The press became a drag: the pressed object drops any look or action it began.
+        Cancel,
     };
 
     PointerEvent(Type type, const QPointF& scenePos, QGraphicsObject* target);

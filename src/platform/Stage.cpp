@@ -66,6 +66,16 @@ void Stage::unlisten(int id)
     _listeners.remove(id);
 }
 
+Subscription Stage::subscribe(QGraphicsObject* object, PointerEvent::Type type, Handler handler)
+{
+    const int id = listen(object, type, std::move(handler));
+    return Subscription([stage = QPointer<Stage>(this), id] {
+        if (stage) {
+            stage->unlisten(id);
+        }
+    });
+}
+
 void Stage::unlistenAll(QGraphicsObject* object)
 {
     _listeners.removeIf([object](int, const Listener& listener) { return listener.object == object; });
@@ -138,6 +148,7 @@ QGraphicsObject* Stage::hitTest(const QPointF& scenePos) const
 void Stage::press(const QPointF& scenePos)
 {
     _pressed = true;
+    _pressCancelled = false;
     _pressTarget = hitTest(scenePos);
     PointerEvent event(PointerEvent::Press, scenePos, _pressTarget);
     dispatch(event);
@@ -153,7 +164,8 @@ void Stage::release(const QPointF& scenePos)
 {
     const bool wasPressed = _pressed;
     _pressed = false;
-    QGraphicsObject* target = hitTest(scenePos);
+    QGraphicsObject* target = _pressCancelled ? nullptr : hitTest(scenePos);
+    _pressCancelled = false;
     PointerEvent event(PointerEvent::Release, scenePos, target);
     dispatch(event);
     if (wasPressed && target && target == _pressTarget) {
@@ -161,6 +173,18 @@ void Stage::release(const QPointF& scenePos)
         dispatch(tap);
     }
     _pressTarget = nullptr;
+}
+
+void Stage::cancelPress()
+{
+    if (!_pressed || _pressCancelled) {
+        return;
+    }
+    _pressCancelled = true;
+    QGraphicsObject* pressed = _pressTarget;
+    _pressTarget = nullptr;
+    PointerEvent cancel(PointerEvent::Cancel, QPointF(), pressed);
+    dispatch(cancel);
 }
 
 void Stage::requestRedraw()

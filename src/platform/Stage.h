@@ -2,6 +2,7 @@
 
 #include "platform/ListenerList.h"
 #include "platform/PointerEvent.h"
+#include "platform/Subscription.h"
 
 #include <QGraphicsScene>
 #include <QPointer>
@@ -30,6 +31,8 @@ public:
     // the whole stage when object is none. Returns an id for unlisten().
     int listen(QGraphicsObject* object, PointerEvent::Type type, Handler handler);
     void unlisten(int id);
+    // Listens as listen() does, until the returned handle goes.
+    [[nodiscard]] Subscription subscribe(QGraphicsObject* object, PointerEvent::Type type, Handler handler);
     // Removes every listener registered on the object.
     void unlistenAll(QGraphicsObject* object);
 
@@ -51,6 +54,9 @@ public:
     void move(const QPointF& scenePos);
     void release(const QPointF& scenePos);
     bool isPressed() const { return _pressed; }
+    // Makes the press under way a drag (once per press): the pressed object and its
+    // ancestors hear Cancel, and the release reaches only listeners on the stage and taps nothing.
+    void cancelPress();
 
     // Asks for the display to be redrawn right after the current input event.
     void requestRedraw();
@@ -81,5 +87,6 @@ private:
     std::map<QObject*, QMetaObject::Connection> _watched;
     QPointer<QGraphicsObject> _pressTarget;
     bool _pressed = false;
+    bool _pressCancelled = false;
     int _redrawRequests = 0;
 };

@@ -201,7 +201,7 @@ void TitleScreenView::enableScrolling()
     connect(_scroller.get(), &DragVerticalUtils::dragEvent, this, &TitleScreenView::handleDrag);
     const bool iOS7 = Device::instance().osName().contains(QLatin1String("iPhone OS 7"));
     const qreal height = AppConfig::BOUNDS_RECT.height() + (iOS7 ? 0 : 40);
-    _scroller->enable(_view, QRectF(0, 0, AppConfig::APP_WIDTH, height), nullptr, false, false, false);
+    _scroller->enable(_view, QRectF(0, 0, AppConfig::APP_WIDTH, height), {.overshoot = false});
 }
 
 void TitleScreenView::handleDrag(const DragEvent& event)
@@ -209,10 +209,7 @@ void TitleScreenView::handleDrag(const DragEvent& event)
     if (event.type() == DragEvent::START) {
         // The user is looking: no moving on while the finger is down.
         dropDisplayTimer();
-    } else if (event.type() == DragEvent::INIT) {
-        Stage::setMouseChildren(_view, false);
     } else if (event.type() == DragEvent::END) {
-        Stage::setMouseChildren(_view, true);
         startDisplayTimer(AppConfig::DISPLAY_AD_TIME / 2);
     }
 }

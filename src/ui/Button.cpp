@@ -21,6 +21,7 @@ Button::Button(QGraphicsItem* parent)
     }
     _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent& event) { handleMouseDown(&event); });
     _releaseListener = _stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent& event) { handleMouseUp(&event); });
+    _cancelListener = _stage->listen(this, PointerEvent::Cancel, [this](PointerEvent& event) { handleMouseUp(&event); });
     _stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
 }
 
@@ -41,8 +42,10 @@ void Button::stopListening()
     }
     _stage->unlisten(_pressListener);
     _stage->unlisten(_releaseListener);
+    _stage->unlisten(_cancelListener);
     _pressListener = 0;
     _releaseListener = 0;
+    _cancelListener = 0;
 }
 
 void Button::handleMouseDown(PointerEvent*)

@@ -9,7 +9,7 @@ class PointerEvent;
 class Stage;
 
 // A pressable control: shows its pressed look as soon as it is pressed and drops it
-// on a release anywhere on the stage (SessionManager::stage(), set before the first
+// on a release anywhere on the stage or when the press becomes a drag (SessionManager::stage(), set before the first
 // button is made). A tap on it is announced by tapped().
 class Button : public Sprite
 {
@@ -35,7 +35,7 @@ signals:
 protected:
     // The button was pressed: draw the pressed look.
     virtual void handleMouseDown(PointerEvent* event = nullptr);
-    // A release anywhere: draw the normal look.
+    // A release anywhere, or the press became a drag: draw the normal look.
     virtual void handleMouseUp(PointerEvent* event = nullptr);
 
 private:
@@ -44,4 +44,5 @@ private:
     QPointer<Stage> _stage;
     int _pressListener = 0;
     int _releaseListener = 0;
+    int _cancelListener = 0;
 };

@@ -16,31 +16,24 @@ DelayedHighlight::DelayedHighlight(QGraphicsObject* control, qint64 delayMs, std
     connect(_delay, &OneShotTimer::fired, this, [this] { show(true); });
 }
 
-DelayedHighlight::~DelayedHighlight()
-{
-    disable();
-}
-
 void DelayedHighlight::enable()
 {
     if (!_stage) {
         _stage = SessionManager::stage();
     }
-    if (!_stage || _pressListener) {
+    if (!_stage || _pressListener.active()) {
         return;
     }
-    _pressListener = _stage->listen(_control, PointerEvent::Press, [this](PointerEvent&) { _delay->start(); });
-    _releaseListener = _stage->listen(_control, PointerEvent::Release, [this](PointerEvent&) { show(false); });
+    _pressListener = _stage->subscribe(_control, PointerEvent::Press, [this](PointerEvent&) { _delay->start(); });
+    _releaseListener = _stage->subscribe(_control, PointerEvent::Release, [this](PointerEvent&) { show(false); });
+    _cancelListener = _stage->subscribe(_control, PointerEvent::Cancel, [this](PointerEvent&) { unselect(); });
 }
 
 void DelayedHighlight::disable()
 {
-    if (_stage) {
-        _stage->unlisten(_pressListener);
-        _stage->unlisten(_releaseListener);
-    }
-    _pressListener = 0;
-    _releaseListener = 0;
+    _pressListener.reset();
+    _releaseListener.reset();
+    _cancelListener.reset();
 }
 
 void DelayedHighlight::unselect()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Subscription.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -10,8 +12,8 @@ class QGraphicsObject;
 class Stage;
 
 // Highlights a control a short delay after a press on it and shows its normal look
-// on a release over it, so that a press that turns into a scroll can be unselected
-// before it shows. A pending delay outlives the release: a quick tap ends
+// on a release over it; a press that turns into a drag (Cancel) unselects it before
+// it shows. A pending delay outlives the release: a quick tap ends
 // highlighted until unselect(). The control draws the look it is asked for.
 class DelayedHighlight : public QObject
 {
@@ -19,7 +21,6 @@ class DelayedHighlight : public QObject
 public:
     // showLook(on) draws the control highlighted (on) or normal.
     DelayedHighlight(QGraphicsObject* control, qint64 delayMs, std::function<void(bool)> showLook);
-    ~DelayedHighlight() override;
 
     // Starts watching presses and releases on the control.
     void enable();
@@ -38,6 +39,7 @@ private:
     OneShotTimer* _delay;
     std::function<void(bool)> _showLook;
     bool _selected = false;
-    int _pressListener = 0;
-    int _releaseListener = 0;
+    Subscription _pressListener;
+    Subscription _releaseListener;
+    Subscription _cancelListener;
 };

@@ -44,7 +44,6 @@ void SupportList::init()
     const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
     if (!_scroller && rowsBottom - visibleHeight >= 1) {
         _scroller = new DragVerticalUtils(this);
-        connect(_scroller, &DragVerticalUtils::dragEvent, this, [this](const DragEvent& event) { onDrag(event.type()); });
         _scroller->enable(this, QRectF(0, y(), AppConfig::APP_WIDTH, visibleHeight - SCROLL_WINDOW_SHORTFALL));
     }
 }
@@ -67,23 +66,7 @@ void SupportList::dispose()
     }
 }
 
-void SupportList::onDrag(const QString& type)
-{
-    if (type == DragEvent::INIT) {
-        setRowsTakeTaps(false);
-        unselectAll();
-    } else if (type == DragEvent::END) {
-        setRowsTakeTaps(true);
-    }
-}
 
-void SupportList::setRowsTakeTaps(bool take)
-{
-    for (SupportTextButton* row : _rows) {
-        Stage::setMouseEnabled(row, take);
-        Stage::setMouseChildren(row, take);
-    }
-}
 
 void SupportList::unselectAll()
 {

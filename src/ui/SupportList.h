@@ -33,8 +33,6 @@ public:
     void unselectAll();
 
 private:
-    void onDrag(const QString& type);
-    void setRowsTakeTaps(bool take);
 
     QList<SupportTextButton*> _rows;
     DragVerticalUtils* _scroller = nullptr;

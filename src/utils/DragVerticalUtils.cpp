@@ -49,17 +49,12 @@ DragVerticalUtils::DragVerticalUtils(QObject* parent)
 DragVerticalUtils::~DragVerticalUtils()
 {
     enabledList().removeAll(this);
-    stopFollowing();
     if (_throw) {
         _throw->kill();
     }
-    if (_stage && _pressListener) {
-        _stage->unlisten(_pressListener);
-    }
 }
 
-void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bounds, BitmapCacheMask* mask,
-                               bool bitmapCaching, bool bitmapMode, bool overshoot)
+void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bounds, const Options& options)
 {
     if (_enabled) {
         disable();
@@ -67,18 +62,18 @@ void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bou
     _stage = SessionManager::stage();
     _content = draggableClip;
     _bounds = bounds;
-    _mask = mask;
-    _overshoot = overshoot;
+    _mask = options.mask;
+    _overshoot = options.overshoot;
     if (!_stage || !_content) {
         return;
     }
     QGraphicsObject* pressTarget = _content;
     if (_mask) {
-        _mask->setBitmapCaching(bitmapCaching);
-        _mask->setBitmapMode(bitmapMode);
+        _mask->setBitmapCaching(options.bitmapCaching);
+        _mask->setBitmapMode(options.bitmapMode);
         pressTarget = _mask;
     }
-    _pressListener = _stage->listen(pressTarget, PointerEvent::Press, [this](PointerEvent& event) { handlePress(event); });
+    _pressListener = _stage->subscribe(pressTarget, PointerEvent::Press, [this](PointerEvent& event) { handlePress(event); });
     _enabled = true;
     enabledList() << this;
 }
@@ -97,7 +92,7 @@ void DragVerticalUtils::trigger(PointerEvent& event)
 
 void DragVerticalUtils::endDrag()
 {
-    if (_releaseListener) {
+    if (_releaseListener.active()) {
         release();
     }
 }
@@ -113,10 +108,7 @@ void DragVerticalUtils::disable()
         Tween::killTweensOf(_content);
     }
     stopFollowing();
-    if (_stage) {
-        _stage->unlisten(_pressListener);
-    }
-    _pressListener = 0;
+    _pressListener.reset();
 }
 
 void DragVerticalUtils::resetBounds(const QRectF& bounds)
@@ -155,8 +147,8 @@ void DragVerticalUtils::handlePress(PointerEvent& event)
     _pressTime = Clock::instance().now();
 
     stopFollowing();
-    _moveListener = _stage->listen(nullptr, PointerEvent::Move, [this](PointerEvent& move) { handleMove(move); });
-    _releaseListener = _stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent& up) {
+    _moveListener = _stage->subscribe(nullptr, PointerEvent::Move, [this](PointerEvent& move) { handleMove(move); });
+    _releaseListener = _stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent& up) {
         // The release ends the scroll; nothing else on the stage acts on it.
         up.stopImmediatePropagation();
         release();
@@ -165,7 +157,11 @@ void DragVerticalUtils::handlePress(PointerEvent& event)
     if (!_dragging) {
         emit dragEvent(DragEvent(DragEvent::START, _pressPoint.x(), _pressPoint.y()));
     } else {
-        // The press caught a throw before it had slowed down: the drag goes on.
+        // The press caught a throw before it had slowed down: the drag goes on, and while
+        // the content was still moving the control under the finger is not pressed.
+        if (_velocity != 0) {
+            _stage->cancelPress();
+        }
         emit dragEvent(DragEvent(DragEvent::INIT, -1, -1));
     }
 }
@@ -177,10 +173,13 @@ void DragVerticalUtils::handleMove(PointerEvent& event)
     }
     if (!_dragging && std::abs(_pressPoint.y() - _content->y()) > DRAG_THRESHOLD) {
         _dragging = true;
+        if (_stage) {
+            _stage->cancelPress();
+        }
         QPointer<DragVerticalUtils> self(this);
         emit dragEvent(DragEvent(DragEvent::INIT, -1, -1));
         // A listener may have disabled or deleted the scroller.
-        if (!self || !_moveListener || !_content) {
+        if (!self || !_moveListener.active() || !_content) {
             return;
         }
     }
@@ -255,12 +254,8 @@ void DragVerticalUtils::finishDrag()
 
 void DragVerticalUtils::stopFollowing()
 {
-    if (_stage) {
-        _stage->unlisten(_moveListener);
-        _stage->unlisten(_releaseListener);
-    }
-    _moveListener = 0;
-    _releaseListener = 0;
+    _moveListener.reset();
+    _releaseListener.reset();
 }
 
 qreal DragVerticalUtils::contentHeight() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event/DragEvent.h"
+#include "platform/Subscription.h"
 
 #include <QObject>
 #include <QPointF>
@@ -17,7 +18,8 @@ class ThrowTween;
 // them at half speed when overshoot is on), throws it on release with a decelerating
 // tween that comes to rest inside the bounds, and tells its screen when a press
 // begins (START), becomes a drag (INIT) and when the drag has ended (END, possibly
-// several times for one gesture).
+// several times for one gesture). A press that becomes a drag, or that catches a
+// moving throw, is cancelled on the stage: the control under the finger neither highlights nor taps.
 class DragVerticalUtils : public QObject
 {
     Q_OBJECT
@@ -28,14 +30,24 @@ public:
     // A release this long after the press throws nothing.
     static constexpr qint64 THROW_WINDOW_MS = 500;
 
+    // How enable() scrolls: through a bitmap cache mask (presses are then taken on the mask,
+    // its caching and mode set from the two flags), and whether the content may be pulled
+    // past its limits at half speed.
+    struct Options
+    {
+        BitmapCacheMask* mask = nullptr;
+        bool bitmapCaching = false;
+        bool bitmapMode = false;
+        bool overshoot = true;
+    };
+
     explicit DragVerticalUtils(QObject* parent = nullptr);
     ~DragVerticalUtils() override;
 
     // Starts scrolling draggableClip within bounds (bounds.top is its resting y at the
-    // start; bounds.height the window's height). With a mask, presses are taken on the
-    // mask and its caching and mode are set from the two flags; else on the content.
-    void enable(QGraphicsObject* draggableClip, const QRectF& bounds, BitmapCacheMask* mask = nullptr,
-                bool bitmapCaching = false, bool bitmapMode = false, bool overshoot = true);
+    // start; bounds.height the window's height), taking presses on the content or the mask.
+    void enable(QGraphicsObject* draggableClip, const QRectF& bounds, const Options& options);
+    void enable(QGraphicsObject* draggableClip, const QRectF& bounds) { enable(draggableClip, bounds, Options()); }
     // Switches the mask's bitmap mode.
     void setBitmapMode(bool on);
     // Takes over a pointer event as a press on the content.
@@ -92,7 +104,7 @@ private:
     qint64 _pressTime = 0;
     qreal _pressY = 0;
     qreal _lastThrowY = 0;
-    int _pressListener = 0;
-    int _moveListener = 0;
-    int _releaseListener = 0;
+    Subscription _pressListener;
+    Subscription _moveListener;
+    Subscription _releaseListener;
 };

@@ -52,7 +52,7 @@ private:
             _events << event.type();
             _coordinates << event.coordinates();
         });
-        _scroller->enable(_content, QRectF(0, TOP, 640, WINDOW), nullptr, false, false, overshoot);
+        _scroller->enable(_content, QRectF(0, TOP, 640, WINDOW), {.overshoot = overshoot});
     }
 
     // A finger put down at y, moved by each step after its pause, then lifted.
@@ -291,7 +291,7 @@ private slots:
         _scroller->disable();
         int handOver = _world->stage()->listen(nullptr, PointerEvent::Move, [this, &handOver](PointerEvent& event) {
             _world->stage()->unlisten(handOver);
-            _scroller->enable(_content, QRectF(0, TOP, 640, WINDOW), nullptr, false, false, false);
+            _scroller->enable(_content, QRectF(0, TOP, 640, WINDOW), {.overshoot = false});
             _scroller->trigger(event);
         });
         drag(600, steps(6, -20, 16));
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(_events.isEmpty());
         QCOMPARE(_content->y(), TOP);
 
-        _scroller->enable(_content, QRectF(0, TOP, 640, WINDOW), nullptr, false, false, false);
+        _scroller->enable(_content, QRectF(0, TOP, 640, WINDOW), {.overshoot = false});
         _world->stage()->press(QPointF(320, 600));
         _scroller->resetBounds(QRectF(0, TOP, 640, 2900));
         _world->stage()->move(QPointF(320, 100));
@@ -349,7 +349,7 @@ private slots:
         auto* mask = new BitmapCacheMask(_content, QRectF(0, TOP, 640, 500));
         QCOMPARE(_content->parentItem(), mask);
         QCOMPARE(mask->parentItem(), _screen);
-        _scroller->enable(_content, QRectF(0, TOP, 640, 500), mask, true, false, true);
+        _scroller->enable(_content, QRectF(0, TOP, 640, 500), {.mask = mask, .bitmapCaching = true});
         QVERIFY(mask->bitmapCaching());
 
         // Outside the window the content neither shows nor takes presses.

@@ -4,6 +4,8 @@
 #include <QGraphicsRectItem>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 // A box that takes input over its rectangle.
 class Box : public Sprite
@@ -28,6 +30,8 @@ private slots:
     void pressBubblesFromTargetToStage();
     void stoppingPropagation();
     void tapNeedsPressAndReleaseOnTheSameObject();
+    void aCancelledPressEndsAsNoPressOnAnything();
+    void aSubscriptionListensUntilItsHandleGoes();
     void mouseFlagsChooseTheTarget();
     void listenersGoWithTheirObject();
 };
@@ -106,6 +110,63 @@ void TestStage::tapNeedsPressAndReleaseOnTheSameObject()
     QCOMPARE(leftTaps, 1);
     stage.release(QPointF(10, 10)); // a release without a press
     QCOMPARE(leftTaps, 1);
+}
+
+void TestStage::aCancelledPressEndsAsNoPressOnAnything()
+{
+    Stage stage;
+    auto* outer = new Box(QRectF(0, 0, 100, 100));
+    stage.addItem(outer);
+    auto* inner = new Box(QRectF(10, 10, 20, 20), outer);
+    QStringList heard;
+    for (const auto type : {PointerEvent::Release, PointerEvent::Tap, PointerEvent::Cancel}) {
+        const QString name = type == PointerEvent::Release ? "release" : type == PointerEvent::Tap ? "tap" : "cancel";
+        stage.listen(inner, type, [&heard, name](PointerEvent&) { heard << "inner " + name; });
+        stage.listen(outer, type, [&heard, name](PointerEvent&) { heard << "outer " + name; });
+        stage.listen(nullptr, type, [&heard, name](PointerEvent&) { heard << "stage " + name; });
+    }
+    stage.press(QPointF(15, 15));
+    stage.cancelPress();
+    stage.cancelPress(); // once per press
+    stage.release(QPointF(15, 15));
+    QCOMPARE(heard, QStringList({"inner cancel", "outer cancel", "stage cancel", "stage release"}));
+
+    // The next press is a press again; with no press under way nothing is cancelled.
+    heard.clear();
+    stage.press(QPointF(15, 15));
+    stage.release(QPointF(15, 15));
+    stage.cancelPress();
+    QCOMPARE(heard, QStringList({"inner release", "outer release", "stage release", "inner tap", "outer tap", "stage tap"}));
+}
+
+void TestStage::aSubscriptionListensUntilItsHandleGoes()
+{
+    auto stage = std::make_unique<Stage>();
+    auto* box = new Box(QRectF(0, 0, 50, 50));
+    stage->addItem(box);
+    int taps = 0;
+    Subscription kept;
+    {
+        Subscription first = stage->subscribe(box, PointerEvent::Tap, [&taps](PointerEvent&) { ++taps; });
+        kept = std::move(first);
+        QVERIFY(!first.active());
+    }
+    stage->press(QPointF(10, 10));
+    stage->release(QPointF(10, 10));
+    QCOMPARE(taps, 1);
+    kept = stage->subscribe(box, PointerEvent::Tap, [&taps](PointerEvent&) { taps += 10; });
+    stage->press(QPointF(10, 10));
+    stage->release(QPointF(10, 10));
+    QCOMPARE(taps, 11);
+    kept.reset();
+    stage->press(QPointF(10, 10));
+    stage->release(QPointF(10, 10));
+    QCOMPARE(taps, 11);
+
+    // A handle may outlive its stage.
+    kept = stage->subscribe(nullptr, PointerEvent::Tap, [](PointerEvent&) {});
+    stage.reset();
+    kept.reset();
 }
 
 void TestStage::mouseFlagsChooseTheTarget()

@@ -281,15 +281,18 @@ bool ScreenTour::tap(const QGraphicsItem* item, const QString& what)
 
 void ScreenTour::scrollIntoView(const QGraphicsItem* item)
 {
-    // A finger drags the screen up, slowly so that nothing is thrown, until the item is whole.
+    // A finger drags the screen, slowly so that nothing is thrown, until the item is whole
+    // on screen and can be touched: up for what lies below, down for what was scrolled past.
     const QRectF screen = deviceRect();
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const qreal below = sceneRect(item).bottom() - screen.bottom();
-        if (below <= 0) {
+        const QRectF rect = sceneRect(item);
+        const qreal below = rect.bottom() - screen.bottom();
+        if (below <= 0 && tapPoint(item)) {
             return;
         }
-        const QPointF from(screen.center().x(), screen.top() + screen.height() * 0.7);
-        const QPointF to = from - QPointF(0, std::min(below + screen.height() * 0.05, screen.height() * 0.4));
+        const qreal distance = below > 0 ? below + screen.height() * 0.05 : screen.height() * 0.4;
+        const QPointF from(screen.center().x(), screen.top() + screen.height() * (below > 0 ? 0.7 : 0.55));
+        const QPointF to = from + QPointF(0, (below > 0 ? -1 : 1) * std::min(distance, screen.height() * 0.4));
         _app->stage()->press(from);
         const int steps = 30;
         for (int step = 1; step <= steps; ++step) {

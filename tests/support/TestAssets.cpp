@@ -1,6 +1,7 @@
 #include "TestAssets.h"
 
 #include "artwork/Artwork.h"
+#include "platform/AssetLibrary.h"
 
 void TestAssets::registerOnce()
 {
@@ -10,4 +11,6 @@ void TestAssets::registerOnce()
     }
     done = true;
     Artwork::registerAll();
+    // Every test starts the app afresh: the screens' bitmaps are drawn once per process.
+    AssetLibrary::setBitmapCacheLimit(1024 * 1024);
 }

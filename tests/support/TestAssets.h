@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the app's artwork and fonts once per test process.
+// Registers the app's artwork and fonts once per test process; bitmaps drawn once are kept.
 class TestAssets
 {
 public:

@@ -51,10 +51,7 @@ void CalendarPaging::start()
 void CalendarPaging::stop()
 {
     _started = false;
-    if (_stage) {
-        _stage->unlisten(_pressListener);
-    }
-    _pressListener = 0;
+    _pressListener.reset();
     if (_pressed) {
         stopFollowing();
         _pressed = false;
@@ -87,20 +84,16 @@ void CalendarPaging::disposePages()
 
 void CalendarPaging::listenForPress()
 {
-    if (!_stage || !_container || !_started || _pressListener) {
+    if (!_stage || !_container || !_started || _pressListener.active()) {
         return;
     }
-    _pressListener = _stage->listen(_container, PointerEvent::Press, [this](PointerEvent& event) { onPress(event); });
+    _pressListener = _stage->subscribe(_container, PointerEvent::Press, [this](PointerEvent& event) { onPress(event); });
 }
 
 void CalendarPaging::stopFollowing()
 {
-    if (_stage) {
-        _stage->unlisten(_moveListener);
-        _stage->unlisten(_releaseListener);
-    }
-    _moveListener = 0;
-    _releaseListener = 0;
+    _moveListener.reset();
+    _releaseListener.reset();
 }
 
 void CalendarPaging::onPress(PointerEvent& event)
@@ -108,11 +101,10 @@ void CalendarPaging::onPress(PointerEvent& event)
     _pressPoint = event.scenePos();
     _pressed = true;
     // Until the lift this finger is the only one followed.
-    _stage->unlisten(_pressListener);
-    _pressListener = 0;
-    _moveListener = _stage->listen(nullptr, PointerEvent::Move, [this](PointerEvent& move) { onMove(move); });
+    _pressListener.reset();
+    _moveListener = _stage->subscribe(nullptr, PointerEvent::Move, [this](PointerEvent& move) { onMove(move); });
     _releaseListener =
-        _stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent& release) { onRelease(release); });
+        _stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent& release) { onRelease(release); });
     emit pressed();
 }
 
@@ -121,6 +113,7 @@ void CalendarPaging::onMove(PointerEvent& event)
     const qreal fingerX = event.scenePos().x();
     if (!_dragging && qAbs(fingerX - _pressPoint.x()) >= DRAG_DISTANCE) {
         _dragging = true;
+        _stage->cancelPress();
         setPagesInput(false);
     }
     Tween::killTweensOf(_container);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meals/calendar/event/CalendarEvent.h"
+#include "platform/Subscription.h"
 
 #include <QObject>
 #include <QPointF>
@@ -93,7 +94,7 @@ private:
     bool _dragging = false;
     bool _consumesRelease = false;
     QPointF _pressPoint;
-    int _pressListener = 0;
-    int _moveListener = 0;
-    int _releaseListener = 0;
+    Subscription _pressListener;
+    Subscription _moveListener;
+    Subscription _releaseListener;
 };

@@ -289,7 +289,7 @@ void MealsCalendarScreenView::setUpScroller()
     const QRectF window(0, planTop(), AppConfig::APP_WIDTH,
                         AppConfig::BOUNDS_RECT.height() - PLAN_BOTTOM_MARGIN - planTop());
     _dragUtil = new DragVerticalUtils(this);
-    _dragUtil->enable(_dayPlan, window, nullptr, false, false, true);
+    _dragUtil->enable(_dayPlan, window);
     connect(_dragUtil, &DragVerticalUtils::dragEvent, this, &MealsCalendarScreenView::handleDrag);
 }
 
@@ -404,7 +404,6 @@ void MealsCalendarScreenView::handleDrag(const DragEvent& event)
     } else if (event.type() == DragEvent::INIT) {
         _planPressed = true;
         _planDragging = true;
-        _dayPlan->unselect();
         // Scrolled from a cached picture while it moves.
         _dayPlan->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     } else if (event.type() == DragEvent::END) {

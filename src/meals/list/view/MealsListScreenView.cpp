@@ -232,7 +232,7 @@ void MealsListScreenView::handlePopulateTimerComplete()
     const QRectF viewport(0, listTop(), AppConfig::APP_WIDTH, viewportHeight);
     auto* mask = new BitmapCacheMask(_rowContainer, viewport);
     _dragUtil = new DragVerticalUtils(this);
-    _dragUtil->enable(_rowContainer, viewport, mask, true, false, true);
+    _dragUtil->enable(_rowContainer, viewport, {.mask = mask, .bitmapCaching = true});
     connect(_dragUtil, &DragVerticalUtils::dragEvent, this, &MealsListScreenView::handleDrag);
 }
 
@@ -328,9 +328,9 @@ void MealsListScreenView::handleMealClick(MealInfoLine* line)
 
 void MealsListScreenView::handleDrag(const DragEvent& event)
 {
+    // The rows take no presses while the list moves.
     if (event.type() == DragEvent::INIT) {
         for (MealInfoLine* line : _currentMeals) {
-            line->unselect();
             line->disable();
         }
     } else if (event.type() == DragEvent::END) {

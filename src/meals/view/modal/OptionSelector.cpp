@@ -138,58 +138,16 @@ void OptionSelector::makeScrollable()
     _dragUtil = new DragVerticalUtils(this);
     const QRectF viewport(0, PANEL_TOP, AppConfig::BOUNDS_RECT.width(),
                           AppConfig::BOUNDS_RECT.height() - SCROLL_BOTTOM_MARGIN - PANEL_TOP);
-    _dragUtil->enable(_panel, viewport, nullptr, false, false, true);
+    _dragUtil->enable(_panel, viewport);
     connect(_dragUtil, &DragVerticalUtils::dragEvent, this, &OptionSelector::handleDrag);
 }
 
 void OptionSelector::handleDrag(const DragEvent& event)
 {
+    // Scrolled from a cached picture while it moves.
     if (event.type() == DragEvent::INIT) {
-        setButtonsEnabled(false);
         _panel->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        for (OptionButton* button : _optionButtons) {
-            if (button->selected()) {
-                button->unselect();
-            }
-        }
-        if (_backButton) {
-            _backButton->unselect();
-            _cancelButton->unselect();
-        }
     } else if (event.type() == DragEvent::END) {
-        setButtonsEnabled(true);
         _panel->setCacheMode(QGraphicsItem::NoCache);
-    }
-}
-
-void OptionSelector::setButtonsEnabled(bool enabled)
-{
-    for (OptionButton* button : _optionButtons) {
-        if (enabled) {
-            button->enable();
-        } else {
-            button->disable();
-        }
-    }
-    QList<QGraphicsItem*> controls;
-    if (_closeButton) {
-        controls << _closeButton;
-    }
-    if (_backButton) {
-        controls << _backButton << _cancelButton;
-    }
-    for (QGraphicsItem* control : controls) {
-        // Out of reach for the rest of the drag, so the release cannot end as a tap.
-        Stage::setMouseEnabled(control, enabled);
-        Stage::setMouseChildren(control, enabled);
-    }
-    if (_backButton) {
-        if (enabled) {
-            _backButton->enable();
-            _cancelButton->enable();
-        } else {
-            _backButton->disable();
-            _cancelButton->disable();
-        }
     }
 }

@@ -51,7 +51,6 @@ signals:
 private:
     void makeScrollable();
     void handleDrag(const DragEvent& event);
-    void setButtonsEnabled(bool enabled);
 
     int _optionSetStep = 1;
     qreal _panelHeight = 0;

@@ -35,8 +35,9 @@ AddButton::AddButton(QGraphicsItem* parent)
     _label->setWidth(WIDTH);
 
     if ((_stage = SessionManager::stage())) {
-        _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent&) { paintFace(true); });
-        _releaseListener = _stage->listen(this, PointerEvent::Release, [this](PointerEvent&) { paintFace(false); });
+        _pressListener = _stage->subscribe(this, PointerEvent::Press, [this](PointerEvent&) { paintFace(true); });
+        _releaseListener = _stage->subscribe(this, PointerEvent::Release, [this](PointerEvent&) { paintFace(false); });
+        _cancelListener = _stage->subscribe(this, PointerEvent::Cancel, [this](PointerEvent&) { paintFace(false); });
     }
 }
 
@@ -63,12 +64,9 @@ void AddButton::unselect()
 
 void AddButton::dispose()
 {
-    if (_stage) {
-        _stage->unlisten(_pressListener);
-        _stage->unlisten(_releaseListener);
-    }
-    _pressListener = 0;
-    _releaseListener = 0;
+    _pressListener.reset();
+    _releaseListener.reset();
+    _cancelListener.reset();
 }
 
 void AddButton::paintFace(bool pressed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 #include <QPointer>
 #include <QString>
@@ -36,7 +37,8 @@ private:
     QGraphicsPathItem* _face;
     TextField* _label;
     QPointer<Stage> _stage;
-    int _pressListener = 0;
-    int _releaseListener = 0;
+    Subscription _pressListener;
+    Subscription _releaseListener;
+    Subscription _cancelListener;
     bool _pressed = false;
 };

@@ -151,9 +151,10 @@ void MealInfoLine::enable()
     Stage::setMouseEnabled(this, true);
     Stage::setMouseChildren(this, true);
     _enabled = true;
-    if (!_pressListener && SessionManager::stage()) {
+    if (!_pressListener.active() && SessionManager::stage()) {
         _stage = SessionManager::stage();
-        _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent&) { _highlightTimer->start(); });
+        _pressListener = _stage->subscribe(this, PointerEvent::Press, [this](PointerEvent&) { _highlightTimer->start(); });
+        _cancelListener = _stage->subscribe(this, PointerEvent::Cancel, [this](PointerEvent&) { unselect(); });
     }
 }
 
@@ -162,10 +163,8 @@ void MealInfoLine::disable()
     Stage::setMouseEnabled(this, false);
     Stage::setMouseChildren(this, false);
     _enabled = false;
-    if (_pressListener && _stage) {
-        _stage->unlisten(_pressListener);
-    }
-    _pressListener = 0;
+    _pressListener.reset();
+    _cancelListener.reset();
 }
 
 void MealInfoLine::dispose()

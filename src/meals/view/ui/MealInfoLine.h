@@ -2,6 +2,7 @@
 
 #include "app/vo/Recipe.h"
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 #include <QPointer>
 
@@ -79,5 +80,6 @@ private:
     bool _selected = false;
     bool _enabled = false;
     QPointer<Stage> _stage;
-    int _pressListener = 0;
+    Subscription _pressListener;
+    Subscription _cancelListener;
 };

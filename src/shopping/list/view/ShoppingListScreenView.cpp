@@ -370,10 +370,6 @@ void ShoppingListScreenView::handleDrag(const DragEvent& event)
     if (event.type() == DragEvent::START) {
         // Every press on the list, the open icon's included, closes the bubble first.
         hideBubble();
-    } else if (event.type() == DragEvent::INIT) {
-        Stage::setMouseChildren(_list, false);
-    } else if (event.type() == DragEvent::END) {
-        Stage::setMouseChildren(_list, true);
     }
 }
 
