@@ -10,9 +10,10 @@
 
 
 namespace {
-// How many windows' worth of pixels the pixmap cache holds: the two screens a slide shows
-// and the app's background behind them.
-constexpr qint64 CACHED_WINDOWS = 6;
+// How many windows' worth of pixels the pixmap cache holds. Kept pixels keep the sub-pixel
+// place they were made at, so a page given up and made again in mid-slide would rest half
+// a pixel off: the tours' pages (six windows at least) stay kept with room to spare.
+constexpr qint64 CACHED_WINDOWS = 12;
 }
 
 StageView::StageView(Stage* stage, const QSize& size)
