@@ -13,7 +13,7 @@ class ModalFrame : public Sprite
 public:
     static constexpr qreal CORNER_RADIUS = 25;
     // Wrapped texts keep this far from the box's sides.
-    static constexpr qreal TEXT_MARGIN = 30;
+    static constexpr qreal TEXT_MARGIN = 20;
 
     // The white box holding the dialog's content.
     QGraphicsItem* box() const;
