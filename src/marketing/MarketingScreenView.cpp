@@ -57,18 +57,14 @@ void MarketingScreenView::init()
     Stage* stage = SessionManager::stage();
     for (int index = 0; index < _buttons.size(); ++index) {
         const QString url = RetailerLinks::url(RetailerLinks::CODES[index]);
-        _tapListeners << stage->listen(_buttons[index], PointerEvent::Tap, [url](PointerEvent&) { BrowserOpener::open(url); });
+        _tapListeners.push_back(
+            stage->subscribe(_buttons[index], PointerEvent::Tap, [url](PointerEvent&) { BrowserOpener::open(url); }));
     }
     TourScreenView::init();
 }
 
 void MarketingScreenView::dispose()
 {
-    if (Stage* stage = SessionManager::stage()) {
-        for (int id : _tapListeners) {
-            stage->unlisten(id);
-        }
-    }
     _tapListeners.clear();
     TourScreenView::dispose();
 }

@@ -3,8 +3,11 @@
 #include <QStringList>
 
 #include "marketing/TourScreenView.h"
+#include "platform/Subscription.h"
 
 #include <QList>
+
+#include <vector>
 
 class QGraphicsObject;
 class Sprite;
@@ -35,5 +38,5 @@ private:
 
     Sprite* _retailers = nullptr;
     QList<QGraphicsObject*> _buttons;
-    QList<int> _tapListeners;
+    std::vector<Subscription> _tapListeners;
 };

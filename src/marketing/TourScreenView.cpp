@@ -39,7 +39,6 @@ constexpr qint64 PAGE_PREPARE_INTERVAL_MS = 3 * Clock::FRAME_MS;
 
 TourScreenView::~TourScreenView()
 {
-    stopBackKey();
     stopPreparing();
 }
 
@@ -54,7 +53,7 @@ void TourScreenView::init()
 void TourScreenView::pause()
 {
     _resumed = false;
-    stopBackKey();
+    _keyListener.reset();
     stopPreparing();
 }
 
@@ -72,7 +71,7 @@ void TourScreenView::dispose()
     _live = false;
     _resumed = false;
     _swipe->stop();
-    stopBackKey();
+    _keyListener.reset();
     stopPreparing();
 }
 
@@ -90,10 +89,10 @@ QVariant TourScreenView::itemChange(GraphicsItemChange change, const QVariant& v
 
 void TourScreenView::listenForBackKey()
 {
-    if (_keyListener) {
+    if (_keyListener.active()) {
         return;
     }
-    _keyListener = KeyInput::instance().listen([](KeyEvent& event) {
+    _keyListener = KeyInput::instance().subscribe([](KeyEvent& event) {
         if (event.keyCode() != KeyInput::BACK || !SessionManager::hasFinishedOnboarding()) {
             return;
         }
@@ -117,13 +116,5 @@ void TourScreenView::stopPreparing()
 {
     if (_preparing) {
         Clock::instance().cancel(std::exchange(_preparing, 0));
-    }
-}
-
-void TourScreenView::stopBackKey()
-{
-    if (_keyListener) {
-        KeyInput::instance().unlisten(_keyListener);
-        _keyListener = 0;
     }
 }

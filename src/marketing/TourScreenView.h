@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/AppScreenView.h"
+#include "platform/Subscription.h"
 
 #include <QStringList>
 
@@ -40,7 +41,6 @@ protected:
 
 private:
     void listenForBackKey();
-    void stopBackKey();
     // Draws the pages not yet shown, one a few frames, while the screen is resumed.
     void preparePages();
     void stopPreparing();
@@ -51,6 +51,6 @@ private:
     PageSwipe* _swipe;
     bool _live = false;
     bool _resumed = false;
-    int _keyListener = 0;
+    Subscription _keyListener;
     int _preparing = 0;
 };

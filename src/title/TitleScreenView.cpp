@@ -115,10 +115,7 @@ void TitleScreenView::dispose()
         HttpClient::instance().cancel(_pictureRequest);
         _pictureRequest = 0;
     }
-    if (_tapListener && SessionManager::stage()) {
-        SessionManager::stage()->unlisten(_tapListener);
-    }
-    _tapListener = 0;
+    _tapListener.reset();
     if (_scroller) {
         _scroller->disconnect(this);
         _scroller->disable();
@@ -178,8 +175,8 @@ void TitleScreenView::showPicture(const QImage& image)
 {
     _sponsorImage = new Bitmap(image);
     _sponsorImage->setX((AppConfig::APP_WIDTH - _sponsorImage->boundingRect().width()) / 2);
-    _tapListener = SessionManager::stage()->listen(_sponsorImage, PointerEvent::Tap,
-                                                   [this](PointerEvent&) { openSponsor(); });
+    _tapListener = SessionManager::stage()->subscribe(_sponsorImage, PointerEvent::Tap,
+                                                      [this](PointerEvent&) { openSponsor(); });
     _sponsorImage->setY(CAPTION_Y + _caption->textHeight() + PICTURE_GAP);
     _sponsorImage->setParentItem(_view);
 

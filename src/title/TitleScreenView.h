@@ -3,6 +3,7 @@
 #include "app/view/AppScreenView.h"
 #include "app/vo/Sponsor.h"
 #include "platform/Bitmap.h"
+#include "platform/Subscription.h"
 
 #include <QPointer>
 
@@ -66,7 +67,7 @@ private:
     QPointer<Bitmap> _sponsorImage;
     Sponsor _sponsor{QJsonValue()};
     int _pictureRequest = 0;
-    int _tapListener = 0;
+    Subscription _tapListener;
     std::unique_ptr<OneShotTimer> _displayTimer;
     std::unique_ptr<DragVerticalUtils> _scroller;
     bool _sponsorLoading = false;

@@ -106,11 +106,6 @@ MealsDetailScreenView::MealsDetailScreenView()
     _mealTitle->setZValue(TITLE_BAR);
 }
 
-MealsDetailScreenView::~MealsDetailScreenView()
-{
-    stopListening();
-}
-
 void MealsDetailScreenView::init()
 {
     _name->setText(_model->mealName());
@@ -123,8 +118,8 @@ void MealsDetailScreenView::init()
     }
     _addButton->setY(buttonTop);
     _addButton->setText(QStringLiteral("Add This Meal"));
-    if (_stage && !_addTapListener) {
-        _addTapListener = _stage->listen(_addButton, PointerEvent::Tap, [this](PointerEvent&) { handleAddTap(); });
+    if (_stage && !_addTapListener.active()) {
+        _addTapListener = _stage->subscribe(_addButton, PointerEvent::Tap, [this](PointerEvent&) { handleAddTap(); });
     }
 
     if (_model->isAFavorite()) {
@@ -143,11 +138,11 @@ void MealsDetailScreenView::init()
         _loader->load(QStringLiteral("assets/description/") + _model->mealArtSrcName() + QStringLiteral(".jpg"));
     }
 
-    if (_stage && !_favoriteTapListener) {
+    if (_stage && !_favoriteTapListener.active()) {
         _favoriteTapListener =
-            _stage->listen(_favoriteButton, PointerEvent::Tap, [this](PointerEvent&) { handleFavoriteTap(); });
+            _stage->subscribe(_favoriteButton, PointerEvent::Tap, [this](PointerEvent&) { handleFavoriteTap(); });
         // A press on "Add This Meal" may end anywhere.
-        _releaseListener = _stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent&) { _addButton->unselect(); });
+        _releaseListener = _stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent&) { _addButton->unselect(); });
     }
     _mealTitle->init();
 }
@@ -166,7 +161,10 @@ void MealsDetailScreenView::dispose()
 {
     _name->setText(QString());
     _ingredients->dispose();
-    stopListening();
+    _addTapListener.reset();
+    _favoriteTapListener.reset();
+    _releaseListener.reset();
+    _addButton->dispose();
     if (_loader) {
         _loader->cancel();
     }
@@ -304,17 +302,4 @@ void MealsDetailScreenView::handleMealOption(const MealOptionEvent& event)
         }
     }
     showIngredients();
-}
-
-void MealsDetailScreenView::stopListening()
-{
-    if (_stage) {
-        _stage->unlisten(_addTapListener);
-        _stage->unlisten(_favoriteTapListener);
-        _stage->unlisten(_releaseListener);
-    }
-    _addTapListener = 0;
-    _favoriteTapListener = 0;
-    _releaseListener = 0;
-    _addButton->dispose();
 }

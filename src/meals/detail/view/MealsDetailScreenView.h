@@ -2,6 +2,7 @@
 
 #include "app/view/AppScreenView.h"
 #include "meals/event/MealOptionEvent.h"
+#include "platform/Subscription.h"
 
 #include <QPointer>
 
@@ -25,7 +26,6 @@ class MealsDetailScreenView : public AppScreenView
     Q_OBJECT
 public:
     MealsDetailScreenView();
-    ~MealsDetailScreenView() override;
 
     // Shows the meal, places the controls and starts loading the picture.
     void init() override;
@@ -58,7 +58,6 @@ private:
     void handleFavoriteTap();
     void handleAddTap();
     void handleMealOption(const MealOptionEvent& event);
-    void stopListening();
 
     MealsDetailScreenModel* _model = nullptr;
     TextField* _name;
@@ -73,7 +72,7 @@ private:
     // Where the favourite button sits before the layout moves it up.
     qreal _favoriteBaseY = 0;
     QPointer<Stage> _stage;
-    int _addTapListener = 0;
-    int _favoriteTapListener = 0;
-    int _releaseListener = 0;
+    Subscription _addTapListener;
+    Subscription _favoriteTapListener;
+    Subscription _releaseListener;
 };

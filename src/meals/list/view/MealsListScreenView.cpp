@@ -99,8 +99,8 @@ MealsListScreenView::MealsListScreenView()
     _mealTitle->setZValue(TITLE_BAR);
     if (_stage) {
         // The title bar passes only "click"; where the finger was decides whether the tab bar gets it.
-        _titleReleaseListener = _stage->listen(_mealTitle, PointerEvent::Release,
-                                               [this](PointerEvent& event) { _lastTitleRelease = event.posIn(this); });
+        _titleReleaseListener = _stage->subscribe(_mealTitle, PointerEvent::Release,
+                                                  [this](PointerEvent& event) { _lastTitleRelease = event.posIn(this); });
     }
 
     connect(_populateTimer, &OneShotTimer::fired, this, &MealsListScreenView::handlePopulateTimerComplete);
@@ -110,9 +110,6 @@ MealsListScreenView::~MealsListScreenView()
 {
     dropScroller();
     dropRows();
-    if (_stage) {
-        _stage->unlisten(_titleReleaseListener);
-    }
 }
 
 void MealsListScreenView::init()
@@ -249,8 +246,8 @@ void MealsListScreenView::createMealInfoLine(const std::shared_ptr<const Recipe>
     _mealsObject.insert(recipe->id(), line);
     _currentMeals << line;
     if (_stage) {
-        _releaseListeners.insert(
-            line, _stage->listen(line, PointerEvent::Release, [this, line](PointerEvent&) { handleMealClick(line); }));
+        _releaseListeners.push_back(
+            _stage->subscribe(line, PointerEvent::Release, [this, line](PointerEvent&) { handleMealClick(line); }));
     }
 }
 
@@ -358,9 +355,6 @@ void MealsListScreenView::dropRows()
     for (MealInfoLine* line : _currentMeals) {
         line->disable();
         disconnect(line, nullptr, this, nullptr);
-        if (_stage) {
-            _stage->unlisten(_releaseListeners.value(line));
-        }
     }
     _releaseListeners.clear();
     _currentMeals.clear();

@@ -3,6 +3,7 @@
 #include "app/view/AppScreenView.h"
 #include "app/vo/Recipe.h"
 #include "meals/event/MealListEvent.h"
+#include "platform/Subscription.h"
 
 #include <QHash>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QPointF>
 
 #include <memory>
+#include <vector>
 
 class DragEvent;
 class DragVerticalUtils;
@@ -86,7 +88,7 @@ private:
     MealMenu* _mealMenu;
     MealsTitleView* _mealTitle;
     QPointer<Stage> _stage;
-    QHash<MealInfoLine*, int> _releaseListeners;
-    int _titleReleaseListener = 0;
+    std::vector<Subscription> _releaseListeners;
+    Subscription _titleReleaseListener;
     QPointF _lastTitleRelease;
 };
