@@ -52,7 +52,7 @@ void MarketingScreenView::buildRetailerButtons()
     _retailers->setPos(lastPage + (PageStrip::PAGE_WIDTH - _retailers->width()) / 2 + GROUP_SHIFT_X, GROUP_TOP);
 }
 
-void MarketingScreenView::init()
+void MarketingScreenView::doInit()
 {
     Stage* stage = SessionManager::stage();
     for (int index = 0; index < _buttons.size(); ++index) {
@@ -60,13 +60,13 @@ void MarketingScreenView::init()
         _tapListeners.push_back(
             stage->subscribe(_buttons[index], PointerEvent::Tap, [url](PointerEvent&) { BrowserOpener::open(url); }));
     }
-    TourScreenView::init();
+    TourScreenView::doInit();
 }
 
-void MarketingScreenView::dispose()
+void MarketingScreenView::doDispose()
 {
     _tapListeners.clear();
-    TourScreenView::dispose();
+    TourScreenView::doDispose();
 }
 
 QString MarketingScreenView::screenName() const

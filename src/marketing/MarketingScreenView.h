@@ -25,12 +25,12 @@ public:
 
     MarketingScreenView();
 
-    // Takes taps on the retailer buttons (and follows swipes) until dispose.
-    void init() override;
-    void dispose() override;
     QString screenName() const override;
 
 protected:
+    // Takes taps on the retailer buttons (and follows swipes) until dispose.
+    void doInit() override;
+    void doDispose() override;
     void complete() override;
 
 private:

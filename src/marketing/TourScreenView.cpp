@@ -42,7 +42,7 @@ TourScreenView::~TourScreenView()
     stopPreparing();
 }
 
-void TourScreenView::init()
+void TourScreenView::doInit()
 {
     _live = true;
     if (scene()) {
@@ -50,14 +50,14 @@ void TourScreenView::init()
     }
 }
 
-void TourScreenView::pause()
+void TourScreenView::doPause()
 {
     _resumed = false;
     _keyListener.reset();
     stopPreparing();
 }
 
-void TourScreenView::resume()
+void TourScreenView::doResume()
 {
     _resumed = true;
     listenForBackKey();
@@ -66,7 +66,7 @@ void TourScreenView::resume()
     }
 }
 
-void TourScreenView::dispose()
+void TourScreenView::doDispose()
 {
     _live = false;
     _resumed = false;

@@ -20,15 +20,15 @@ class TourScreenView : public AppScreenView
 public:
     ~TourScreenView() override;
 
-    // Follows swipes from now on whenever the screen is on the display.
-    void init() override;
-    // Stops / starts listening for the device Back key.
-    void pause() override;
-    void resume() override;
-    // Stops following swipes and the Back key.
-    void dispose() override;
-
 protected:
+    // Follows swipes from now on whenever the screen is on the display.
+    void doInit() override;
+    // Stops / starts listening for the device Back key.
+    void doPause() override;
+    void doResume() override;
+    // Stops following swipes and the Back key.
+    void doDispose() override;
+
     // The pictures of the pages, in order; followAllowance as for PageSwipe.
     TourScreenView(const QStringList& pageBitmaps, qreal followAllowance);
 

@@ -79,7 +79,7 @@ bool TitleScreenView::coversBackground() const
     return coversVisibleArea(_background) || AppScreenView::coversBackground();
 }
 
-void TitleScreenView::init()
+void TitleScreenView::doInit()
 {
     _background->setParentItem(_view);
 }
@@ -94,21 +94,21 @@ void TitleScreenView::passEvent(const QString& event)
     }
 }
 
-void TitleScreenView::pause()
+void TitleScreenView::doPause()
 {
     if (_displayTimer) {
         _displayTimer->stop();
     }
 }
 
-void TitleScreenView::resume()
+void TitleScreenView::doResume()
 {
     if (_displayTimer) {
         _displayTimer->start();
     }
 }
 
-void TitleScreenView::dispose()
+void TitleScreenView::doDispose()
 {
     dropDisplayTimer();
     if (_pictureRequest) {

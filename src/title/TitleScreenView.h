@@ -32,11 +32,6 @@ public:
     TitleScreenView();
     ~TitleScreenView() override;
 
-    void init() override;
-    // Stops the display timer; resume() starts it again with its full delay.
-    void pause() override;
-    void resume() override;
-    void dispose() override;
     // "LOAD_SPONSOR" starts the sponsor picture load and the display timer.
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -47,6 +42,13 @@ public:
     Bitmap* sponsorImage() const { return _sponsorImage; }
     // The scroller, made when the picture reaches below the screen, else none.
     DragVerticalUtils* scroller() const { return _scroller.get(); }
+
+protected:
+    void doInit() override;
+    // Stops the display timer; resume() starts it again with its full delay.
+    void doPause() override;
+    void doResume() override;
+    void doDispose() override;
 
 private:
     void loadSponsor();

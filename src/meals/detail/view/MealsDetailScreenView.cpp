@@ -102,11 +102,11 @@ MealsDetailScreenView::MealsDetailScreenView()
     _favoriteButton->setZValue(FAVORITE);
 
     _mealTitle = new MealsTitleView(this);
-    _mealTitle->setScreen(this);
+    setTitleBar(_mealTitle);
     _mealTitle->setZValue(TITLE_BAR);
 }
 
-void MealsDetailScreenView::init()
+void MealsDetailScreenView::doInit()
 {
     _name->setText(_model->mealName());
 
@@ -144,20 +144,9 @@ void MealsDetailScreenView::init()
         // A press on "Add This Meal" may end anywhere.
         _releaseListener = _stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent&) { _addButton->unselect(); });
     }
-    _mealTitle->init();
 }
 
-void MealsDetailScreenView::pause()
-{
-    _mealTitle->pause();
-}
-
-void MealsDetailScreenView::resume()
-{
-    _mealTitle->resume();
-}
-
-void MealsDetailScreenView::dispose()
+void MealsDetailScreenView::doDispose()
 {
     _name->setText(QString());
     _ingredients->dispose();
@@ -169,7 +158,6 @@ void MealsDetailScreenView::dispose()
         _loader->cancel();
     }
     cleanUpOptionSelector();
-    _mealTitle->dispose();
 }
 
 void MealsDetailScreenView::passEvent(const QString& event)

@@ -27,11 +27,6 @@ class MealsDetailScreenView : public AppScreenView
 public:
     MealsDetailScreenView();
 
-    // Shows the meal, places the controls and starts loading the picture.
-    void init() override;
-    void pause() override;
-    void resume() override;
-    void dispose() override;
     // "back" returns to the meals list; other texts are ignored.
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -50,6 +45,11 @@ public:
     QGraphicsRectItem* pictureBand() const { return _band; }
     OptionSelector* optionSelector() const { return _optionSelector; }
     MealsTitleView* mealTitle() const { return _mealTitle; }
+
+protected:
+    // Shows the meal, places the controls and starts loading the picture.
+    void doInit() override;
+    void doDispose() override;
 
 private:
     void repositionTextAndButton();

@@ -95,7 +95,7 @@ MealsListScreenView::MealsListScreenView()
     _noFavoritesModal->setVisible(false);
 
     _mealTitle = new MealsTitleView(this);
-    _mealTitle->setScreen(this);
+    setTitleBar(_mealTitle);
     _mealTitle->setZValue(TITLE_BAR);
     if (_stage) {
         // The title bar passes only "click"; where the finger was decides whether the tab bar gets it.
@@ -112,7 +112,7 @@ MealsListScreenView::~MealsListScreenView()
     dropRows();
 }
 
-void MealsListScreenView::init()
+void MealsListScreenView::doInit()
 {
     QString start = MealCategories::BREAKFAST;
     if (seeking() && MealCategories::MEALS.contains(SessionManager::mealType())) {
@@ -124,18 +124,15 @@ void MealsListScreenView::init()
         _initialised = true;
         connect(_mealMenu, &MealMenu::change, this, &MealsListScreenView::handleMealListChange);
     }
-    _mealTitle->init();
 }
 
-void MealsListScreenView::pause()
+void MealsListScreenView::doPause()
 {
-    _mealTitle->pause();
     _mealMenu->pause();
 }
 
-void MealsListScreenView::resume()
+void MealsListScreenView::doResume()
 {
-    _mealTitle->resume();
     _mealMenu->resume();
     if (_favoritesOnly) {
         assessFavorites(_currentMealCategory, true);
@@ -147,11 +144,10 @@ void MealsListScreenView::resume()
     }
 }
 
-void MealsListScreenView::dispose()
+void MealsListScreenView::doDispose()
 {
     disconnect(_mealMenu, &MealMenu::change, this, &MealsListScreenView::handleMealListChange);
     _mealMenu->dispose();
-    _mealTitle->dispose();
     // A kept list that is thrown away stops building and scrolling at once.
     _loadingMeals = false;
     _populateTimer->stop();

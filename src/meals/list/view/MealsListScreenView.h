@@ -34,12 +34,6 @@ public:
     MealsListScreenView();
     ~MealsListScreenView() override;
 
-    // Opens on the sought slot's category, or on breakfast.
-    void init() override;
-    void pause() override;
-    // Refreshes the favourite marks, or re-runs the favourites filter when it is on.
-    void resume() override;
-    void dispose() override;
     // "back" leaves the list; "click" (a tap on the title bar) may reach the tab bar.
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -57,6 +51,14 @@ public:
     bool noFavoritesShown() const;
     DragVerticalUtils* dragUtil() const { return _dragUtil; }
     Sprite* rowContainer() const { return _rowContainer; }
+
+protected:
+    // Opens on the sought slot's category, or on breakfast.
+    void doInit() override;
+    void doPause() override;
+    // Refreshes the favourite marks, or re-runs the favourites filter when it is on.
+    void doResume() override;
+    void doDispose() override;
 
 private:
     void populateMealCategory(const QString& category);
