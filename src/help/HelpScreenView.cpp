@@ -33,12 +33,11 @@ HelpScreenView::HelpScreenView()
     _more = _list->addRow(QStringLiteral("More Plumleaf"), SupportTextButton::NEXT);
 
     _title = new HelpTitleView(this);
-    _title->setScreen(this);
+    setTitleBar(_title);
 }
 
-void HelpScreenView::init()
+void HelpScreenView::doInit()
 {
-    _title->init();
     _taps << connect(_tour, &SupportTextButton::tapped, this, [this] { openScreen(AppScreenName::ONBOARDING); });
     _taps << connect(_about, &SupportTextButton::tapped, this, [this] { openScreen(AppScreenName::MARKETING); });
     _taps << connect(_buy, &SupportTextButton::tapped, this, [this] {
@@ -50,19 +49,8 @@ void HelpScreenView::init()
     _list->init();
 }
 
-void HelpScreenView::pause()
+void HelpScreenView::doDispose()
 {
-    _title->pause();
-}
-
-void HelpScreenView::resume()
-{
-    _title->resume();
-}
-
-void HelpScreenView::dispose()
-{
-    _title->dispose();
     for (const QMetaObject::Connection& tap : _taps) {
         disconnect(tap);
     }

@@ -18,13 +18,13 @@ class HelpScreenView : public AppScreenView
 public:
     HelpScreenView();
 
-    void init() override;
-    void pause() override;
-    void resume() override;
-    void dispose() override;
     // Reacts only to "back": returns to the home screen.
     void passEvent(const QString& event) override;
     QString screenName() const override;
+
+protected:
+    void doInit() override;
+    void doDispose() override;
 
 private:
     void openScreen(const QString& name);

@@ -91,7 +91,7 @@ MenuButton* HomeScreenView::addMenuButton(const QString& text)
     return button;
 }
 
-void HomeScreenView::init()
+void HomeScreenView::doInit()
 {
     connect(_moreButton, &Button::tapped, this, [] { slideTo(AppScreenName::MORE); });
     connect(_helpButton, &Button::tapped, this, [] { slideTo(AppScreenName::HELP); });
@@ -100,7 +100,7 @@ void HomeScreenView::init()
     }
 }
 
-void HomeScreenView::resume()
+void HomeScreenView::doResume()
 {
     SessionManager::clear();
     // The screen shows BOUNDS_RECT.height units from its top, whatever the visible area's offset.
@@ -156,7 +156,7 @@ void HomeScreenView::handleMenuTap(MenuButton* button)
     }
 }
 
-void HomeScreenView::dispose()
+void HomeScreenView::doDispose()
 {
     if (_backgroundShown) {
         if (_background->scene()) {

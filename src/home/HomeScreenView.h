@@ -32,10 +32,6 @@ public:
     HomeScreenView();
     ~HomeScreenView() override;
 
-    void init() override;
-    // Clears the session; on the first call sets up scrolling when the column does not fit.
-    void resume() override;
-    void dispose() override;
     QString screenName() const override;
 
     // Every menu button, fixed ones first, in display order.
@@ -47,6 +43,12 @@ public:
     DragVerticalUtils* scroller() const { return _scroller.get(); }
     // Whether the screen shows its own background and fill (only when it scrolls).
     bool showsBackground() const { return _backgroundShown; }
+
+protected:
+    void doInit() override;
+    // Clears the session; on the first call sets up scrolling when the column does not fit.
+    void doResume() override;
+    void doDispose() override;
 
 private:
     MenuButton* addMenuButton(const QString& text);

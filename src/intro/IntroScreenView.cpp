@@ -70,18 +70,18 @@ RectangleButton* IntroScreenView::makeButton(const QString& text, qreal topShare
     return button;
 }
 
-void IntroScreenView::init()
+void IntroScreenView::doInit()
 {
     _yesTap = connect(_yes, &Button::tapped, this, [] { AppModel::getInstance().setScreen(AppScreenName::ONBOARDING, true); });
     _noTap = connect(_no, &Button::tapped, this, [] { AppModel::getInstance().setScreen(AppScreenName::MARKETING, true); });
 }
 
-void IntroScreenView::pause()
+void IntroScreenView::doPause()
 {
     stopPreparing();
 }
 
-void IntroScreenView::resume()
+void IntroScreenView::doResume()
 {
     _toPrepare = {OnboardingScreenView::pageBitmaps().value(0), MarketingScreenView::pageBitmaps().value(0)};
     if (!_preparing) {
@@ -107,7 +107,7 @@ void IntroScreenView::stopPreparing()
     }
 }
 
-void IntroScreenView::dispose()
+void IntroScreenView::doDispose()
 {
     stopPreparing();
     disconnect(_yesTap);

@@ -20,15 +20,17 @@ public:
     IntroScreenView();
     ~IntroScreenView() override;
 
-    // Takes taps on the two buttons until dispose.
-    void init() override;
-    // While the question waits, the first pages of both tours are drawn ahead.
-    void pause() override;
-    void resume() override;
-    void dispose() override;
     QString screenName() const override;
     // The intro artwork fills the screen.
     bool coversBackground() const override;
+
+protected:
+    // Takes taps on the two buttons until dispose.
+    void doInit() override;
+    // While the question waits, the first pages of both tours are drawn ahead.
+    void doPause() override;
+    void doResume() override;
+    void doDispose() override;
 
 private:
     RectangleButton* makeButton(const QString& text, qreal topShare);

@@ -52,25 +52,21 @@ void MarketingScreenView::buildRetailerButtons()
     _retailers->setPos(lastPage + (PageStrip::PAGE_WIDTH - _retailers->width()) / 2 + GROUP_SHIFT_X, GROUP_TOP);
 }
 
-void MarketingScreenView::init()
+void MarketingScreenView::doInit()
 {
     Stage* stage = SessionManager::stage();
     for (int index = 0; index < _buttons.size(); ++index) {
         const QString url = RetailerLinks::url(RetailerLinks::CODES[index]);
-        _tapListeners << stage->listen(_buttons[index], PointerEvent::Tap, [url](PointerEvent&) { BrowserOpener::open(url); });
+        _tapListeners.push_back(
+            stage->subscribe(_buttons[index], PointerEvent::Tap, [url](PointerEvent&) { BrowserOpener::open(url); }));
     }
-    TourScreenView::init();
+    TourScreenView::doInit();
 }
 
-void MarketingScreenView::dispose()
+void MarketingScreenView::doDispose()
 {
-    if (Stage* stage = SessionManager::stage()) {
-        for (int id : _tapListeners) {
-            stage->unlisten(id);
-        }
-    }
     _tapListeners.clear();
-    TourScreenView::dispose();
+    TourScreenView::doDispose();
 }
 
 QString MarketingScreenView::screenName() const

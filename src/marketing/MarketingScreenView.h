@@ -3,8 +3,11 @@
 #include <QStringList>
 
 #include "marketing/TourScreenView.h"
+#include "platform/Subscription.h"
 
 #include <QList>
+
+#include <vector>
 
 class QGraphicsObject;
 class Sprite;
@@ -22,12 +25,12 @@ public:
 
     MarketingScreenView();
 
-    // Takes taps on the retailer buttons (and follows swipes) until dispose.
-    void init() override;
-    void dispose() override;
     QString screenName() const override;
 
 protected:
+    // Takes taps on the retailer buttons (and follows swipes) until dispose.
+    void doInit() override;
+    void doDispose() override;
     void complete() override;
 
 private:
@@ -35,5 +38,5 @@ private:
 
     Sprite* _retailers = nullptr;
     QList<QGraphicsObject*> _buttons;
-    QList<int> _tapListeners;
+    std::vector<Subscription> _tapListeners;
 };

@@ -39,11 +39,10 @@ constexpr qint64 PAGE_PREPARE_INTERVAL_MS = 3 * Clock::FRAME_MS;
 
 TourScreenView::~TourScreenView()
 {
-    stopBackKey();
     stopPreparing();
 }
 
-void TourScreenView::init()
+void TourScreenView::doInit()
 {
     _live = true;
     if (scene()) {
@@ -51,14 +50,14 @@ void TourScreenView::init()
     }
 }
 
-void TourScreenView::pause()
+void TourScreenView::doPause()
 {
     _resumed = false;
-    stopBackKey();
+    _keyListener.reset();
     stopPreparing();
 }
 
-void TourScreenView::resume()
+void TourScreenView::doResume()
 {
     _resumed = true;
     listenForBackKey();
@@ -67,12 +66,12 @@ void TourScreenView::resume()
     }
 }
 
-void TourScreenView::dispose()
+void TourScreenView::doDispose()
 {
     _live = false;
     _resumed = false;
     _swipe->stop();
-    stopBackKey();
+    _keyListener.reset();
     stopPreparing();
 }
 
@@ -90,10 +89,10 @@ QVariant TourScreenView::itemChange(GraphicsItemChange change, const QVariant& v
 
 void TourScreenView::listenForBackKey()
 {
-    if (_keyListener) {
+    if (_keyListener.active()) {
         return;
     }
-    _keyListener = KeyInput::instance().listen([](KeyEvent& event) {
+    _keyListener = KeyInput::instance().subscribe([](KeyEvent& event) {
         if (event.keyCode() != KeyInput::BACK || !SessionManager::hasFinishedOnboarding()) {
             return;
         }
@@ -117,13 +116,5 @@ void TourScreenView::stopPreparing()
 {
     if (_preparing) {
         Clock::instance().cancel(std::exchange(_preparing, 0));
-    }
-}
-
-void TourScreenView::stopBackKey()
-{
-    if (_keyListener) {
-        KeyInput::instance().unlisten(_keyListener);
-        _keyListener = 0;
     }
 }

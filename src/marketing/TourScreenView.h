@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/AppScreenView.h"
+#include "platform/Subscription.h"
 
 #include <QStringList>
 
@@ -19,15 +20,15 @@ class TourScreenView : public AppScreenView
 public:
     ~TourScreenView() override;
 
-    // Follows swipes from now on whenever the screen is on the display.
-    void init() override;
-    // Stops / starts listening for the device Back key.
-    void pause() override;
-    void resume() override;
-    // Stops following swipes and the Back key.
-    void dispose() override;
-
 protected:
+    // Follows swipes from now on whenever the screen is on the display.
+    void doInit() override;
+    // Stops / starts listening for the device Back key.
+    void doPause() override;
+    void doResume() override;
+    // Stops following swipes and the Back key.
+    void doDispose() override;
+
     // The pictures of the pages, in order; followAllowance as for PageSwipe.
     TourScreenView(const QStringList& pageBitmaps, qreal followAllowance);
 
@@ -40,7 +41,6 @@ protected:
 
 private:
     void listenForBackKey();
-    void stopBackKey();
     // Draws the pages not yet shown, one a few frames, while the screen is resumed.
     void preparePages();
     void stopPreparing();
@@ -51,6 +51,6 @@ private:
     PageSwipe* _swipe;
     bool _live = false;
     bool _resumed = false;
-    int _keyListener = 0;
+    Subscription _keyListener;
     int _preparing = 0;
 };

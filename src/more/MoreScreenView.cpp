@@ -37,12 +37,11 @@ MoreScreenView::MoreScreenView()
     }
 
     _title = new MoreTitleView(this);
-    _title->setScreen(this);
+    setTitleBar(_title);
 }
 
-void MoreScreenView::init()
+void MoreScreenView::doInit()
 {
-    _title->init();
     for (SupportTextButton* link : _links) {
         _taps << connect(link, &SupportTextButton::tapped, this, [link] {
             if (link->linkButton()) {
@@ -56,19 +55,8 @@ void MoreScreenView::init()
     _list->init();
 }
 
-void MoreScreenView::pause()
+void MoreScreenView::doDispose()
 {
-    _title->pause();
-}
-
-void MoreScreenView::resume()
-{
-    _title->resume();
-}
-
-void MoreScreenView::dispose()
-{
-    _title->dispose();
     for (const QMetaObject::Connection& tap : _taps) {
         disconnect(tap);
     }

@@ -22,10 +22,6 @@ class MoreScreenView : public AppScreenView
 public:
     MoreScreenView();
 
-    void init() override;
-    void pause() override;
-    void resume() override;
-    void dispose() override;
     // Reacts only to "back".
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -38,6 +34,10 @@ public:
     const QList<SupportTextButton*>& dataRows() const { return _dataRows; }
     // The open message or choice, or none.
     MessageModal* modal() const { return _modal; }
+
+protected:
+    void doInit() override;
+    void doDispose() override;
 
 private:
     void handleDataRow(int row);

@@ -24,10 +24,10 @@ OnboardingScreenView::OnboardingScreenView()
     }
 }
 
-void OnboardingScreenView::init()
+void OnboardingScreenView::doInit()
 {
     SessionManager::finishedMarketing();
-    TourScreenView::init();
+    TourScreenView::doInit();
 }
 
 QString OnboardingScreenView::screenName() const

@@ -17,9 +17,9 @@ public:
 
     OnboardingScreenView();
 
-    void init() override;
     QString screenName() const override;
 
 protected:
+    void doInit() override;
     void complete() override;
 };

@@ -17,6 +17,12 @@ void KeyInput::unlisten(int id)
     _listeners.remove(id);
 }
 
+Subscription KeyInput::subscribe(Handler handler)
+{
+    const int id = listen(std::move(handler));
+    return Subscription([this, id] { unlisten(id); });
+}
+
 int KeyInput::codeForQtKey(int qtKey)
 {
     switch (qtKey) {

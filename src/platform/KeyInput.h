@@ -2,6 +2,7 @@
 
 #include "platform/KeyEvent.h"
 #include "platform/ListenerList.h"
+#include "platform/Subscription.h"
 
 #include <QObject>
 
@@ -23,6 +24,8 @@ public:
     // Listens for every key press. Returns an id for unlisten().
     int listen(Handler handler);
     void unlisten(int id);
+    // Listens as listen() does, until the returned handle goes.
+    [[nodiscard]] Subscription subscribe(Handler handler);
 
     // The app's code for a Qt key: Back (and Escape, its desktop stand-in), Menu, Home;
     // 0 for keys the app does not know.

@@ -79,7 +79,7 @@ bool TitleScreenView::coversBackground() const
     return coversVisibleArea(_background) || AppScreenView::coversBackground();
 }
 
-void TitleScreenView::init()
+void TitleScreenView::doInit()
 {
     _background->setParentItem(_view);
 }
@@ -94,31 +94,28 @@ void TitleScreenView::passEvent(const QString& event)
     }
 }
 
-void TitleScreenView::pause()
+void TitleScreenView::doPause()
 {
     if (_displayTimer) {
         _displayTimer->stop();
     }
 }
 
-void TitleScreenView::resume()
+void TitleScreenView::doResume()
 {
     if (_displayTimer) {
         _displayTimer->start();
     }
 }
 
-void TitleScreenView::dispose()
+void TitleScreenView::doDispose()
 {
     dropDisplayTimer();
     if (_pictureRequest) {
         HttpClient::instance().cancel(_pictureRequest);
         _pictureRequest = 0;
     }
-    if (_tapListener && SessionManager::stage()) {
-        SessionManager::stage()->unlisten(_tapListener);
-    }
-    _tapListener = 0;
+    _tapListener.reset();
     if (_scroller) {
         _scroller->disconnect(this);
         _scroller->disable();
@@ -178,8 +175,8 @@ void TitleScreenView::showPicture(const QImage& image)
 {
     _sponsorImage = new Bitmap(image);
     _sponsorImage->setX((AppConfig::APP_WIDTH - _sponsorImage->boundingRect().width()) / 2);
-    _tapListener = SessionManager::stage()->listen(_sponsorImage, PointerEvent::Tap,
-                                                   [this](PointerEvent&) { openSponsor(); });
+    _tapListener = SessionManager::stage()->subscribe(_sponsorImage, PointerEvent::Tap,
+                                                      [this](PointerEvent&) { openSponsor(); });
     _sponsorImage->setY(CAPTION_Y + _caption->textHeight() + PICTURE_GAP);
     _sponsorImage->setParentItem(_view);
 

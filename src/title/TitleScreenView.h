@@ -3,6 +3,7 @@
 #include "app/view/AppScreenView.h"
 #include "app/vo/Sponsor.h"
 #include "platform/Bitmap.h"
+#include "platform/Subscription.h"
 
 #include <QPointer>
 
@@ -31,11 +32,6 @@ public:
     TitleScreenView();
     ~TitleScreenView() override;
 
-    void init() override;
-    // Stops the display timer; resume() starts it again with its full delay.
-    void pause() override;
-    void resume() override;
-    void dispose() override;
     // "LOAD_SPONSOR" starts the sponsor picture load and the display timer.
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -46,6 +42,13 @@ public:
     Bitmap* sponsorImage() const { return _sponsorImage; }
     // The scroller, made when the picture reaches below the screen, else none.
     DragVerticalUtils* scroller() const { return _scroller.get(); }
+
+protected:
+    void doInit() override;
+    // Stops the display timer; resume() starts it again with its full delay.
+    void doPause() override;
+    void doResume() override;
+    void doDispose() override;
 
 private:
     void loadSponsor();
@@ -66,7 +69,7 @@ private:
     QPointer<Bitmap> _sponsorImage;
     Sponsor _sponsor{QJsonValue()};
     int _pictureRequest = 0;
-    int _tapListener = 0;
+    Subscription _tapListener;
     std::unique_ptr<OneShotTimer> _displayTimer;
     std::unique_ptr<DragVerticalUtils> _scroller;
     bool _sponsorLoading = false;

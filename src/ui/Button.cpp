@@ -13,39 +13,23 @@ qreal Button::effectScale()
 
 Button::Button(QGraphicsItem* parent)
     : Sprite(parent)
-    , _stage(SessionManager::stage())
 {
-    if (!_stage) {
+    Stage* stage = SessionManager::stage();
+    if (!stage) {
         DebugLog::log(QStringLiteral("Button: no stage to listen on; SessionManager::setStage() comes first"));
         return;
     }
-    _pressListener = _stage->listen(this, PointerEvent::Press, [this](PointerEvent& event) { handleMouseDown(&event); });
-    _releaseListener = _stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent& event) { handleMouseUp(&event); });
-    _cancelListener = _stage->listen(this, PointerEvent::Cancel, [this](PointerEvent& event) { handleMouseUp(&event); });
-    _stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
-}
-
-Button::~Button()
-{
-    stopListening();
+    _pressListener = stage->subscribe(this, PointerEvent::Press, [this](PointerEvent& event) { handleMouseDown(&event); });
+    _releaseListener = stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent& event) { handleMouseUp(&event); });
+    _cancelListener = stage->subscribe(this, PointerEvent::Cancel, [this](PointerEvent& event) { handleMouseUp(&event); });
+    stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
 }
 
 void Button::dispose()
 {
-    stopListening();
-}
-
-void Button::stopListening()
-{
-    if (!_stage) {
-        return;
-    }
-    _stage->unlisten(_pressListener);
-    _stage->unlisten(_releaseListener);
-    _stage->unlisten(_cancelListener);
-    _pressListener = 0;
-    _releaseListener = 0;
-    _cancelListener = 0;
+    _pressListener.reset();
+    _releaseListener.reset();
+    _cancelListener.reset();
 }
 
 void Button::handleMouseDown(PointerEvent*)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 #include <QColor>
-#include <QPointer>
 
 class PointerEvent;
-class Stage;
 
 // A pressable control: shows its pressed look as soon as it is pressed and drops it
 // on a release anywhere on the stage or when the press becomes a drag (SessionManager::stage(), set before the first
@@ -23,7 +22,6 @@ public:
     static qreal effectScale();
 
     explicit Button(QGraphicsItem* parent = nullptr);
-    ~Button() override;
 
     // Stops watching presses on the button and releases on the stage.
     virtual void dispose();
@@ -39,10 +37,7 @@ protected:
     virtual void handleMouseUp(PointerEvent* event = nullptr);
 
 private:
-    void stopListening();
-
-    QPointer<Stage> _stage;
-    int _pressListener = 0;
-    int _releaseListener = 0;
-    int _cancelListener = 0;
+    Subscription _pressListener;
+    Subscription _releaseListener;
+    Subscription _cancelListener;
 };

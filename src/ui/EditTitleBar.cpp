@@ -57,28 +57,23 @@ EditTitleBar::EditTitleBar(const QString& titleText, const QString& editableScre
     _editArea->setZValue(1);
 }
 
-EditTitleBar::~EditTitleBar()
-{
-    stopEditTaps();
-}
-
 void EditTitleBar::setScreen(AppScreenView* screen)
 {
     TitleBar::setScreen(screen);
-    stopEditTaps();
+    _editListener.reset();
     _editing = false;
     _done->setVisible(false);
     const bool editable = screen && screen->screenName() == _editableScreen;
     _edit->setVisible(editable);
     if (editable && _stage) {
-        _editListener = _stage->listen(_editArea, PointerEvent::Tap, [this](PointerEvent&) { toggleEditing(); });
+        _editListener = _stage->subscribe(_editArea, PointerEvent::Tap, [this](PointerEvent&) { toggleEditing(); });
     }
 }
 
 void EditTitleBar::dispose()
 {
     TitleBar::dispose();
-    stopEditTaps();
+    _editListener.reset();
 }
 
 QString EditTitleBar::editText() const
@@ -97,12 +92,4 @@ void EditTitleBar::toggleEditing()
     if (AppScreenView* owner = screen()) {
         owner->passEvent(_editing ? _editEvent : _doneEvent);
     }
-}
-
-void EditTitleBar::stopEditTaps()
-{
-    if (_stage && _editListener) {
-        _stage->unlisten(_editListener);
-    }
-    _editListener = 0;
 }

@@ -18,8 +18,6 @@ public:
     static constexpr qreal EDIT_AREA_WIDTH = 150;
     static constexpr qreal EDIT_TEXT_SIZE = 34;
 
-    ~EditTitleBar() override;
-
     // Remembers the screen; only the editable screen gets the Edit control, out of edit mode.
     void setScreen(AppScreenView* screen) override;
     // Also stops taking taps on the Edit control.
@@ -40,7 +38,6 @@ protected:
 
 private:
     void toggleEditing();
-    void stopEditTaps();
 
     QString _editableScreen;
     QString _editEvent;
@@ -49,6 +46,6 @@ private:
     TextField* _edit;
     TextField* _done;
     Sprite* _editArea;
-    int _editListener = 0;
+    Subscription _editListener;
     bool _editing = false;
 };

@@ -36,8 +36,8 @@ SupportTextButton* SupportList::addRow(const QString& text, const QString& type)
 void SupportList::init()
 {
     // A row's highlight is still pending after a quick tap; any release clears it.
-    if (Stage* stage = SessionManager::stage(); stage && !_releaseListener) {
-        _releaseListener = stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
+    if (Stage* stage = SessionManager::stage(); stage && !_releaseListener.active()) {
+        _releaseListener = stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
     }
     // Scrolls once the rows and a row's height of room below them pass the visible bottom.
     const qreal rowsBottom = ROWS_TOP + SupportTextButton::HEIGHT * (_rows.size() + 1);
@@ -53,10 +53,7 @@ void SupportList::dispose()
     for (SupportTextButton* row : _rows) {
         row->dispose();
     }
-    if (Stage* stage = SessionManager::stage(); stage && _releaseListener) {
-        stage->unlisten(_releaseListener);
-    }
-    _releaseListener = 0;
+    _releaseListener.reset();
     if (_scroller) {
         _scroller->disconnect(this);
         _scroller->disable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 #include <QList>
 
@@ -36,5 +37,5 @@ private:
 
     QList<SupportTextButton*> _rows;
     DragVerticalUtils* _scroller = nullptr;
-    int _releaseListener = 0;
+    Subscription _releaseListener;
 };

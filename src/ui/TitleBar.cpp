@@ -54,12 +54,6 @@ TitleBar::TitleBar(QGraphicsItem* parent)
     _backButton->setX(BACK_BUTTON_X);
 }
 
-TitleBar::~TitleBar()
-{
-    stopKeys();
-    stopTaps();
-}
-
 void TitleBar::setText(const QString& titleText)
 {
     qreal size = TITLE_SIZE;
@@ -85,23 +79,23 @@ void TitleBar::init()
     if (!_backConnection) {
         _backConnection = connect(_backButton, &BackButton::tapped, this, [this] { pass(NavigationEvent::BACK); });
     }
-    if (_stage && !_tapListener) {
+    if (_stage && !_tapListener.active()) {
         // The back button lies inside the bar, so its own "back" comes first.
-        _tapListener = _stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { pass(NavigationEvent::CLICK); });
+        _tapListener = _stage->subscribe(this, PointerEvent::Tap, [this](PointerEvent&) { pass(NavigationEvent::CLICK); });
     }
 }
 
 void TitleBar::pause()
 {
-    stopKeys();
+    _keyListener.reset();
 }
 
 void TitleBar::resume()
 {
-    if (_keyListener) {
+    if (_keyListener.active()) {
         return;
     }
-    _keyListener = KeyInput::instance().listen([this](KeyEvent& event) {
+    _keyListener = KeyInput::instance().subscribe([this](KeyEvent& event) {
         if (event.keyCode() != KeyInput::BACK) {
             return;
         }
@@ -114,7 +108,8 @@ void TitleBar::resume()
 
 void TitleBar::dispose()
 {
-    stopTaps();
+    disconnect(_backConnection);
+    _tapListener.reset();
 }
 
 void TitleBar::pass(const QString& event)
@@ -122,21 +117,4 @@ void TitleBar::pass(const QString& event)
     if (AppScreenView* owner = screen()) {
         owner->passEvent(event);
     }
-}
-
-void TitleBar::stopKeys()
-{
-    if (_keyListener) {
-        KeyInput::instance().unlisten(_keyListener);
-        _keyListener = 0;
-    }
-}
-
-void TitleBar::stopTaps()
-{
-    disconnect(_backConnection);
-    if (_stage && _tapListener) {
-        _stage->unlisten(_tapListener);
-    }
-    _tapListener = 0;
 }

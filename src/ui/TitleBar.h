@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Subscription.h"
 #include "ui/Bar.h"
 
 #include <QPointer>
@@ -18,7 +19,6 @@ public:
     static constexpr qreal HEIGHT = 108;
 
     explicit TitleBar(QGraphicsItem* parent = nullptr);
-    ~TitleBar() override;
 
     // Sets the title; the title and the back button are centred vertically on the bar.
     void setText(const QString& titleText);
@@ -39,14 +39,12 @@ protected:
 
 private:
     void pass(const QString& event);
-    void stopKeys();
-    void stopTaps();
 
     QPointer<Stage> _stage;
     TextField* _title;
     BackButton* _backButton;
     QMetaObject::Connection _backConnection;
-    int _tapListener = 0;
-    int _keyListener = 0;
+    Subscription _tapListener;
+    Subscription _keyListener;
     qreal _titleMaxWidth = 0;
 };

@@ -17,6 +17,7 @@ public:
     QStringList events;
     void passEvent(const QString& event) override { events << event; }
     QString screenName() const override { return QStringLiteral("probe"); }
+    void takeTitleBar(TitleBar* bar) { setTitleBar(bar); }
 };
 }
 
@@ -128,6 +129,28 @@ private slots:
         _bar->dispose();
         _world->tap(backIcon());
         _world->tap(QPointF(400, 90));
+        QVERIFY(_screen->events.isEmpty());
+    }
+
+    void theScreenTakesItsTitleBarThroughItsLifeCycle()
+    {
+        auto* screen = new RecordingScreen;
+        screen->setY(400);
+        _world->add(screen);
+        screen->takeTitleBar(new TitleBar(screen));
+        const QPointF onTheBar(400, 450);
+
+        screen->init();
+        _world->tap(onTheBar);
+        QCOMPARE(screen->events, QStringList{NavigationEvent::CLICK});
+        screen->resume();
+        QVERIFY(KeyInput::instance().dispatch(KeyInput::BACK));
+        QCOMPARE(screen->events, QStringList({NavigationEvent::CLICK, NavigationEvent::BACK}));
+        screen->pause();
+        QVERIFY(!KeyInput::instance().dispatch(KeyInput::BACK));
+        screen->dispose();
+        _world->tap(onTheBar);
+        QCOMPARE(screen->events.count(), 2);
         QVERIFY(_screen->events.isEmpty());
     }
 

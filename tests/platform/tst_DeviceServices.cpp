@@ -20,6 +20,7 @@ class TestDeviceServices : public QObject
 private slots:
     void init();
     void keyCodesAndDefaultAction();
+    void aKeySubscriptionListensUntilItsHandleGoes();
     void desktopDeviceFacts();
     void browserOpensOnlyWebAddresses_data();
     void browserOpensOnlyWebAddresses();
@@ -69,6 +70,28 @@ void TestDeviceServices::keyCodesAndDefaultAction()
     keys.unlisten(id);
     keys.dispatch(KeyInput::BACK);
     QCOMPARE(leftApp, 2);
+}
+
+void TestDeviceServices::aKeySubscriptionListensUntilItsHandleGoes()
+{
+    KeyInput& keys = KeyInput::instance();
+    int heard = 0;
+    Subscription kept;
+    {
+        Subscription first = keys.subscribe([&heard](KeyEvent&) { ++heard; });
+        keys.dispatch(KeyInput::MENU);
+        kept = std::move(first);
+    }
+    keys.dispatch(KeyInput::MENU);
+    QCOMPARE(heard, 2);
+    kept.reset();
+    keys.dispatch(KeyInput::MENU);
+    QCOMPARE(heard, 2);
+    {
+        Subscription scoped = keys.subscribe([&heard](KeyEvent&) { ++heard; });
+    }
+    keys.dispatch(KeyInput::MENU);
+    QCOMPARE(heard, 2);
 }
 
 // The desktop window is a 9:16 phone within the screen; its facts name the test build.

@@ -42,10 +42,10 @@ public:
     {
     }
     QRectF boundingRect() const override { return QRectF(0, 0, 640, 1136); }
-    void init() override { note("init"); }
-    void pause() override { note("pause"); }
-    void resume() override { note("resume"); }
-    void dispose() override { note("dispose"); }
+    void doInit() override { note("init"); }
+    void doPause() override { note("pause"); }
+    void doResume() override { note("resume"); }
+    void doDispose() override { note("dispose"); }
     QString screenName() const override { return _name; }
     AppScreenModel* model() const { return _model; }
 

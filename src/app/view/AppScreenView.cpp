@@ -1,6 +1,7 @@
 #include "app/view/AppScreenView.h"
 
 #include "app/constants/AppConfig.h"
+#include "app/view/AppTitleView.h"
 
 #include <QPainterPath>
 
@@ -26,6 +27,40 @@ bool opaqueInsideCovers(const QGraphicsItem* view, const QGraphicsItem* item, co
     return std::any_of(children.begin(), children.end(),
                        [&](const QGraphicsItem* child) { return opaqueInsideCovers(view, child, area); });
 }
+}
+
+void AppScreenView::init()
+{
+    step(&AppTitleView::init, &AppScreenView::doInit);
+}
+
+void AppScreenView::pause()
+{
+    step(&AppTitleView::pause, &AppScreenView::doPause);
+}
+
+void AppScreenView::resume()
+{
+    step(&AppTitleView::resume, &AppScreenView::doResume);
+}
+
+void AppScreenView::dispose()
+{
+    step(&AppTitleView::dispose, &AppScreenView::doDispose);
+}
+
+void AppScreenView::setTitleBar(AppTitleView* titleBar)
+{
+    _titleBar = titleBar;
+    titleBar->setScreen(this);
+}
+
+void AppScreenView::step(void (AppTitleView::*titleStep)(), void (AppScreenView::*ownStep)())
+{
+    if (_titleBar) {
+        (_titleBar->*titleStep)();
+    }
+    (this->*ownStep)();
 }
 
 bool AppScreenView::coversBackground() const

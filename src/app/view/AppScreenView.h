@@ -2,7 +2,10 @@
 
 #include "platform/Sprite.h"
 
+#include <QPointer>
 #include <QString>
+
+class AppTitleView;
 
 // A screen's display and input; owned by AppView.
 class AppScreenView : public Sprite
@@ -15,11 +18,12 @@ public:
     }
     ~AppScreenView() override = default;
 
-    virtual void init() {}
-    virtual void pause() {}
+    // The screen's life cycle; the title bar, when the screen has one, takes each step first.
+    void init();
+    void pause();
     // Must be harmless on a running screen.
-    virtual void resume() {}
-    virtual void dispose() {}
+    void resume();
+    void dispose();
     // An event from outside the screen ("LOAD_SPONSOR", "back", "click" ...); unknown texts are ignored.
     virtual void passEvent(const QString& event) { Q_UNUSED(event); }
     virtual QString screenName() const = 0;
@@ -28,6 +32,21 @@ public:
     virtual bool coversBackground() const;
 
 protected:
+    // The screen's own part of each life cycle step.
+    virtual void doInit() {}
+    virtual void doPause() {}
+    virtual void doResume() {}
+    virtual void doDispose() {}
+
+    // Takes the screen's title bar (once, when the screen is made) and tells it its screen.
+    void setTitleBar(AppTitleView* titleBar);
+
     // Whether the item's bounds take in the whole visible area.
     bool coversVisibleArea(const QGraphicsItem* item) const;
+
+private:
+    // The title bar's step, then the screen's own.
+    void step(void (AppTitleView::*titleStep)(), void (AppScreenView::*ownStep)());
+
+    QPointer<AppTitleView> _titleBar;
 };

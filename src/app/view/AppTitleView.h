@@ -6,7 +6,7 @@
 
 class AppScreenView;
 
-// A title bar owned by its screen view, which forwards its life cycle to it.
+// A title bar owned by its screen view, which takes it through its life cycle (setTitleBar).
 class AppTitleView : public Sprite
 {
     Q_OBJECT

@@ -63,7 +63,7 @@ void AppView::setScreen(const QString& name, bool disposeOld, std::shared_ptr<Ap
         AppModel::getInstance().holdDisposedModels();
         Stage::setMouseChildren(this, false);
         // Neither title bar listens while both views are paused: Back must not leave the app.
-        _backDuringSlide = KeyInput::instance().listen([](KeyEvent& event) {
+        _backDuringSlide = KeyInput::instance().subscribe([](KeyEvent& event) {
             if (event.keyCode() == KeyInput::BACK) {
                 event.preventDefault();
                 event.stopImmediatePropagation();
@@ -82,7 +82,7 @@ void AppView::complete(bool disposeOld)
     _transitioning = false;
     _running = nullptr;
     Stage::setMouseChildren(this, true);
-    KeyInput::instance().unlisten(std::exchange(_backDuringSlide, 0));
+    _backDuringSlide.reset();
     if (AppScreenView* previous = _leaving) {
         _leaving = nullptr;
         takeOffDisplay(previous);

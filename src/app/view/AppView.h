@@ -3,6 +3,7 @@
 #include "app/view/AppScreenModel.h"
 #include "platform/Singleton.h"
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 #include <QPointer>
 #include <QString>
@@ -67,5 +68,5 @@ private:
     QStringList _disposeAfterSlide;
     bool _transitioning = false;
     // The key listener that takes Back while a slide runs.
-    int _backDuringSlide = 0;
+    Subscription _backDuringSlide;
 };

@@ -114,7 +114,7 @@ MealsCalendarScreenView::MealsCalendarScreenView()
     Stage::setMouseEnabled(_monthLabel, false);
 
     _title = new CalendarTitleView(this);
-    _title->setScreen(this);
+    setTitleBar(_title);
     _title->setZValue(TITLE_BAR);
 }
 
@@ -123,9 +123,8 @@ MealsCalendarScreenView::~MealsCalendarScreenView()
     dropScroller();
 }
 
-void MealsCalendarScreenView::init()
+void MealsCalendarScreenView::doInit()
 {
-    _title->init();
     connect(_paging, &CalendarPaging::calendarEvent, this, &MealsCalendarScreenView::handleSelectDate,
             Qt::UniqueConnection);
     connect(_paging, &CalendarPaging::pressed, this, [this] {
@@ -141,16 +140,14 @@ void MealsCalendarScreenView::init()
     loadDate(SessionManager::mealDate());
 }
 
-void MealsCalendarScreenView::pause()
+void MealsCalendarScreenView::doPause()
 {
-    _title->pause();
     _paging->hideNeighbours();
     dropScroller();
 }
 
-void MealsCalendarScreenView::resume()
+void MealsCalendarScreenView::doResume()
 {
-    _title->resume();
     if (SessionManager::activity() == SessionActivity::SEEKING_MEAL) {
         completeSeeking();
     }
@@ -163,9 +160,8 @@ void MealsCalendarScreenView::resume()
     }
 }
 
-void MealsCalendarScreenView::dispose()
+void MealsCalendarScreenView::doDispose()
 {
-    _title->dispose();
     _paging->stop();
     disconnect(_paging, nullptr, this, nullptr);
     _paging->disposePages();

@@ -39,13 +39,6 @@ public:
     MealsCalendarScreenView();
     ~MealsCalendarScreenView() override;
 
-    // Starts the title, the paging and the date choice, and shows the session's date.
-    void init() override;
-    // Takes the neighbour weeks off the display and drops the day plan's scrolling.
-    void pause() override;
-    // Places a sought meal (once), puts the neighbour weeks back and scrolls the day plan.
-    void resume() override;
-    void dispose() override;
     // "back", "edit_list" and "done_with_list"; anything else is ignored.
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -65,6 +58,15 @@ public:
 
     // The Sunday that starts a date's week.
     static QDate weekStart(const QDate& date);
+
+protected:
+    // Starts the paging and the date choice, and shows the session's date.
+    void doInit() override;
+    // Takes the neighbour weeks off the display and drops the day plan's scrolling.
+    void doPause() override;
+    // Places a sought meal (once), puts the neighbour weeks back and scrolls the day plan.
+    void doResume() override;
+    void doDispose() override;
 
 private:
     CalendarPage* makeWeek(const QDate& start, int index) const;

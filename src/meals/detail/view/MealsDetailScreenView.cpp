@@ -102,16 +102,11 @@ MealsDetailScreenView::MealsDetailScreenView()
     _favoriteButton->setZValue(FAVORITE);
 
     _mealTitle = new MealsTitleView(this);
-    _mealTitle->setScreen(this);
+    setTitleBar(_mealTitle);
     _mealTitle->setZValue(TITLE_BAR);
 }
 
-MealsDetailScreenView::~MealsDetailScreenView()
-{
-    stopListening();
-}
-
-void MealsDetailScreenView::init()
+void MealsDetailScreenView::doInit()
 {
     _name->setText(_model->mealName());
 
@@ -123,8 +118,8 @@ void MealsDetailScreenView::init()
     }
     _addButton->setY(buttonTop);
     _addButton->setText(QStringLiteral("Add This Meal"));
-    if (_stage && !_addTapListener) {
-        _addTapListener = _stage->listen(_addButton, PointerEvent::Tap, [this](PointerEvent&) { handleAddTap(); });
+    if (_stage && !_addTapListener.active()) {
+        _addTapListener = _stage->subscribe(_addButton, PointerEvent::Tap, [this](PointerEvent&) { handleAddTap(); });
     }
 
     if (_model->isAFavorite()) {
@@ -143,35 +138,26 @@ void MealsDetailScreenView::init()
         _loader->load(QStringLiteral("assets/description/") + _model->mealArtSrcName() + QStringLiteral(".jpg"));
     }
 
-    if (_stage && !_favoriteTapListener) {
+    if (_stage && !_favoriteTapListener.active()) {
         _favoriteTapListener =
-            _stage->listen(_favoriteButton, PointerEvent::Tap, [this](PointerEvent&) { handleFavoriteTap(); });
+            _stage->subscribe(_favoriteButton, PointerEvent::Tap, [this](PointerEvent&) { handleFavoriteTap(); });
         // A press on "Add This Meal" may end anywhere.
-        _releaseListener = _stage->listen(nullptr, PointerEvent::Release, [this](PointerEvent&) { _addButton->unselect(); });
+        _releaseListener = _stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent&) { _addButton->unselect(); });
     }
-    _mealTitle->init();
 }
 
-void MealsDetailScreenView::pause()
-{
-    _mealTitle->pause();
-}
-
-void MealsDetailScreenView::resume()
-{
-    _mealTitle->resume();
-}
-
-void MealsDetailScreenView::dispose()
+void MealsDetailScreenView::doDispose()
 {
     _name->setText(QString());
     _ingredients->dispose();
-    stopListening();
+    _addTapListener.reset();
+    _favoriteTapListener.reset();
+    _releaseListener.reset();
+    _addButton->dispose();
     if (_loader) {
         _loader->cancel();
     }
     cleanUpOptionSelector();
-    _mealTitle->dispose();
 }
 
 void MealsDetailScreenView::passEvent(const QString& event)
@@ -304,17 +290,4 @@ void MealsDetailScreenView::handleMealOption(const MealOptionEvent& event)
         }
     }
     showIngredients();
-}
-
-void MealsDetailScreenView::stopListening()
-{
-    if (_stage) {
-        _stage->unlisten(_addTapListener);
-        _stage->unlisten(_favoriteTapListener);
-        _stage->unlisten(_releaseListener);
-    }
-    _addTapListener = 0;
-    _favoriteTapListener = 0;
-    _releaseListener = 0;
-    _addButton->dispose();
 }

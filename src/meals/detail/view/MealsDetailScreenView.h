@@ -2,6 +2,7 @@
 
 #include "app/view/AppScreenView.h"
 #include "meals/event/MealOptionEvent.h"
+#include "platform/Subscription.h"
 
 #include <QPointer>
 
@@ -25,13 +26,7 @@ class MealsDetailScreenView : public AppScreenView
     Q_OBJECT
 public:
     MealsDetailScreenView();
-    ~MealsDetailScreenView() override;
 
-    // Shows the meal, places the controls and starts loading the picture.
-    void init() override;
-    void pause() override;
-    void resume() override;
-    void dispose() override;
     // "back" returns to the meals list; other texts are ignored.
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -51,6 +46,11 @@ public:
     OptionSelector* optionSelector() const { return _optionSelector; }
     MealsTitleView* mealTitle() const { return _mealTitle; }
 
+protected:
+    // Shows the meal, places the controls and starts loading the picture.
+    void doInit() override;
+    void doDispose() override;
+
 private:
     void repositionTextAndButton();
     void showPicture(const QImage& image);
@@ -58,7 +58,6 @@ private:
     void handleFavoriteTap();
     void handleAddTap();
     void handleMealOption(const MealOptionEvent& event);
-    void stopListening();
 
     MealsDetailScreenModel* _model = nullptr;
     TextField* _name;
@@ -73,7 +72,7 @@ private:
     // Where the favourite button sits before the layout moves it up.
     qreal _favoriteBaseY = 0;
     QPointer<Stage> _stage;
-    int _addTapListener = 0;
-    int _favoriteTapListener = 0;
-    int _releaseListener = 0;
+    Subscription _addTapListener;
+    Subscription _favoriteTapListener;
+    Subscription _releaseListener;
 };

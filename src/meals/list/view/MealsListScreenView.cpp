@@ -95,12 +95,12 @@ MealsListScreenView::MealsListScreenView()
     _noFavoritesModal->setVisible(false);
 
     _mealTitle = new MealsTitleView(this);
-    _mealTitle->setScreen(this);
+    setTitleBar(_mealTitle);
     _mealTitle->setZValue(TITLE_BAR);
     if (_stage) {
         // The title bar passes only "click"; where the finger was decides whether the tab bar gets it.
-        _titleReleaseListener = _stage->listen(_mealTitle, PointerEvent::Release,
-                                               [this](PointerEvent& event) { _lastTitleRelease = event.posIn(this); });
+        _titleReleaseListener = _stage->subscribe(_mealTitle, PointerEvent::Release,
+                                                  [this](PointerEvent& event) { _lastTitleRelease = event.posIn(this); });
     }
 
     connect(_populateTimer, &OneShotTimer::fired, this, &MealsListScreenView::handlePopulateTimerComplete);
@@ -110,12 +110,9 @@ MealsListScreenView::~MealsListScreenView()
 {
     dropScroller();
     dropRows();
-    if (_stage) {
-        _stage->unlisten(_titleReleaseListener);
-    }
 }
 
-void MealsListScreenView::init()
+void MealsListScreenView::doInit()
 {
     QString start = MealCategories::BREAKFAST;
     if (seeking() && MealCategories::MEALS.contains(SessionManager::mealType())) {
@@ -127,18 +124,15 @@ void MealsListScreenView::init()
         _initialised = true;
         connect(_mealMenu, &MealMenu::change, this, &MealsListScreenView::handleMealListChange);
     }
-    _mealTitle->init();
 }
 
-void MealsListScreenView::pause()
+void MealsListScreenView::doPause()
 {
-    _mealTitle->pause();
     _mealMenu->pause();
 }
 
-void MealsListScreenView::resume()
+void MealsListScreenView::doResume()
 {
-    _mealTitle->resume();
     _mealMenu->resume();
     if (_favoritesOnly) {
         assessFavorites(_currentMealCategory, true);
@@ -150,11 +144,10 @@ void MealsListScreenView::resume()
     }
 }
 
-void MealsListScreenView::dispose()
+void MealsListScreenView::doDispose()
 {
     disconnect(_mealMenu, &MealMenu::change, this, &MealsListScreenView::handleMealListChange);
     _mealMenu->dispose();
-    _mealTitle->dispose();
     // A kept list that is thrown away stops building and scrolling at once.
     _loadingMeals = false;
     _populateTimer->stop();
@@ -249,8 +242,8 @@ void MealsListScreenView::createMealInfoLine(const std::shared_ptr<const Recipe>
     _mealsObject.insert(recipe->id(), line);
     _currentMeals << line;
     if (_stage) {
-        _releaseListeners.insert(
-            line, _stage->listen(line, PointerEvent::Release, [this, line](PointerEvent&) { handleMealClick(line); }));
+        _releaseListeners.push_back(
+            _stage->subscribe(line, PointerEvent::Release, [this, line](PointerEvent&) { handleMealClick(line); }));
     }
 }
 
@@ -358,9 +351,6 @@ void MealsListScreenView::dropRows()
     for (MealInfoLine* line : _currentMeals) {
         line->disable();
         disconnect(line, nullptr, this, nullptr);
-        if (_stage) {
-            _stage->unlisten(_releaseListeners.value(line));
-        }
     }
     _releaseListeners.clear();
     _currentMeals.clear();

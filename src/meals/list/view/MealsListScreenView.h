@@ -3,6 +3,7 @@
 #include "app/view/AppScreenView.h"
 #include "app/vo/Recipe.h"
 #include "meals/event/MealListEvent.h"
+#include "platform/Subscription.h"
 
 #include <QHash>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QPointF>
 
 #include <memory>
+#include <vector>
 
 class DragEvent;
 class DragVerticalUtils;
@@ -32,12 +34,6 @@ public:
     MealsListScreenView();
     ~MealsListScreenView() override;
 
-    // Opens on the sought slot's category, or on breakfast.
-    void init() override;
-    void pause() override;
-    // Refreshes the favourite marks, or re-runs the favourites filter when it is on.
-    void resume() override;
-    void dispose() override;
     // "back" leaves the list; "click" (a tap on the title bar) may reach the tab bar.
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -55,6 +51,14 @@ public:
     bool noFavoritesShown() const;
     DragVerticalUtils* dragUtil() const { return _dragUtil; }
     Sprite* rowContainer() const { return _rowContainer; }
+
+protected:
+    // Opens on the sought slot's category, or on breakfast.
+    void doInit() override;
+    void doPause() override;
+    // Refreshes the favourite marks, or re-runs the favourites filter when it is on.
+    void doResume() override;
+    void doDispose() override;
 
 private:
     void populateMealCategory(const QString& category);
@@ -86,7 +90,7 @@ private:
     MealMenu* _mealMenu;
     MealsTitleView* _mealTitle;
     QPointer<Stage> _stage;
-    QHash<MealInfoLine*, int> _releaseListeners;
-    int _titleReleaseListener = 0;
+    std::vector<Subscription> _releaseListeners;
+    Subscription _titleReleaseListener;
     QPointF _lastTitleRelease;
 };

@@ -49,11 +49,6 @@ OptionSelector::OptionSelector(QGraphicsItem* parent)
 
 OptionSelector::~OptionSelector()
 {
-    if (_stage) {
-        for (int id : _listeners) {
-            _stage->unlisten(id);
-        }
-    }
     if (_dragUtil) {
         _dragUtil->disable();
     }
@@ -92,9 +87,9 @@ void OptionSelector::populate(const QList<RecipeOption>& options)
         y += button->buttonHeight();
         _optionButtons << button;
         if (_stage) {
-            _listeners << _stage->listen(button, PointerEvent::Tap, [this, button](PointerEvent&) {
+            _listeners.push_back(_stage->subscribe(button, PointerEvent::Tap, [this, button](PointerEvent&) {
                 emit mealOption(MealOptionEvent(MealOptionEvent::SELECTED, _optionSetStep, button->optionID()));
-            });
+            }));
         }
     }
 
@@ -103,9 +98,9 @@ void OptionSelector::populate(const QList<RecipeOption>& options)
         _closeButton = new CloseXButton(_panel);
         _closeButton->setPos(MODAL_WIDTH, 0);
         if (_stage) {
-            _listeners << _stage->listen(_closeButton, PointerEvent::Tap, [this](PointerEvent&) {
+            _listeners.push_back(_stage->subscribe(_closeButton, PointerEvent::Tap, [this](PointerEvent&) {
                 emit mealOption(MealOptionEvent(MealOptionEvent::CANCEL, _optionSetStep));
-            });
+            }));
         }
     } else {
         _backButton = new ModalButton(ModalButton::WIDTH, false, _face);

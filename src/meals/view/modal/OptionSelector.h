@@ -3,9 +3,12 @@
 #include "app/vo/RecipeOption.h"
 #include "meals/event/MealOptionEvent.h"
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <vector>
 
 class CloseXButton;
 class DragEvent;
@@ -62,5 +65,5 @@ private:
     ModalButton* _cancelButton = nullptr;
     DragVerticalUtils* _dragUtil = nullptr;
     QPointer<Stage> _stage;
-    QList<int> _listeners;
+    std::vector<Subscription> _listeners;
 };

@@ -95,7 +95,7 @@ ShoppingCalendarScreenView::ShoppingCalendarScreenView()
     _listButton->setVisible(false);
 
     _title = new ShoppingTitleView(this);
-    _title->setScreen(this);
+    setTitleBar(_title);
     _title->setZValue(TITLE_LAYER);
 }
 
@@ -109,24 +109,21 @@ QString ShoppingCalendarScreenView::screenName() const
     return AppScreenName::SHOPPING_CALENDAR;
 }
 
-void ShoppingCalendarScreenView::init()
+void ShoppingCalendarScreenView::doInit()
 {
-    _title->init();
     connect(_listButton, &ViewShoppingListButton::tapped, this, &ShoppingCalendarScreenView::viewShoppingList);
     connect(_paging, &CalendarPaging::calendarEvent, this, &ShoppingCalendarScreenView::selectDate);
     _paging->addPage(-1, createNeighbour(*_paging->page(0), -1, -1));
     _paging->start();
 }
 
-void ShoppingCalendarScreenView::pause()
+void ShoppingCalendarScreenView::doPause()
 {
-    _title->pause();
     _paging->hideNeighbours();
 }
 
-void ShoppingCalendarScreenView::resume()
+void ShoppingCalendarScreenView::doResume()
 {
-    _title->resume();
     if (_model->shoppingListExists() && !_startModal) {
         _startModal = new StartNewList(this);
         openModal(_startModal, &ShoppingCalendarScreenView::handleStartModal);
@@ -134,13 +131,12 @@ void ShoppingCalendarScreenView::resume()
     _paging->showNeighbours();
 }
 
-void ShoppingCalendarScreenView::dispose()
+void ShoppingCalendarScreenView::doDispose()
 {
     if (_disposed) {
         return;
     }
     _disposed = true;
-    _title->dispose();
     _listButton->disconnect(this);
     _listButton->dispose();
     _paging->disconnect(this);

@@ -49,14 +49,6 @@ public:
     ShoppingCalendarScreenView();
     ~ShoppingCalendarScreenView() override;
 
-    // Starts taking taps and dates; adds the page of the month before.
-    void init() override;
-    // Takes the neighbour pages off the display.
-    void pause() override;
-    // Asks about a finished list stored (once), and shows the neighbour pages again.
-    void resume() override;
-    // Disposes the title and every page.
-    void dispose() override;
     // "back" goes home; other texts are ignored.
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -77,6 +69,16 @@ public:
     // The open questions, or none.
     StartNewList* startModal() const { return _startModal; }
     AreYouSureList* warningModal() const { return _warningModal; }
+
+protected:
+    // Starts taking taps and dates; adds the page of the month before.
+    void doInit() override;
+    // Takes the neighbour pages off the display.
+    void doPause() override;
+    // Asks about a finished list stored (once), and shows the neighbour pages again.
+    void doResume() override;
+    // Disposes the title and every page.
+    void doDispose() override;
 
 private:
     // A new page of a month (from 0) and year at an index, drawn with the selection.

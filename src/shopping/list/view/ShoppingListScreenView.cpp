@@ -97,7 +97,7 @@ ShoppingListScreenView::ShoppingListScreenView()
     startScroller();
 
     _title = new ShoppingTitleView(this);
-    _title->setScreen(this);
+    setTitleBar(_title);
     _title->setZValue(TITLE_LAYER);
 }
 
@@ -111,28 +111,12 @@ QString ShoppingListScreenView::screenName() const
     return AppScreenName::SHOPPING_LIST;
 }
 
-void ShoppingListScreenView::init()
-{
-    _title->init();
-}
-
-void ShoppingListScreenView::pause()
-{
-    _title->pause();
-}
-
-void ShoppingListScreenView::resume()
-{
-    _title->resume();
-}
-
-void ShoppingListScreenView::dispose()
+void ShoppingListScreenView::doDispose()
 {
     if (_disposed) {
         return;
     }
     _disposed = true;
-    _title->dispose();
     _shareButton->dispose();
     stopScroller();
     for (auto& [type, category] : _categories) {

@@ -44,11 +44,6 @@ public:
     ShoppingListScreenView();
     ~ShoppingListScreenView() override;
 
-    void init() override;
-    void pause() override;
-    void resume() override;
-    // Also stops the scroller.
-    void dispose() override;
     // "back" goes home; "edit_list" and "done_list" switch edit mode; others are ignored.
     void passEvent(const QString& event) override;
     QString screenName() const override;
@@ -68,6 +63,10 @@ public:
     ShoppingTitleView* title() const { return _title; }
     Sprite* shareBar() const { return _shareBar; }
     PillButton* shareButton() const { return _shareButton; }
+
+protected:
+    // Also stops the scroller.
+    void doDispose() override;
 
 private:
     void handleEvent(const ShoppingListEvent& event);

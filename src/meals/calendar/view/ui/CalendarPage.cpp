@@ -22,11 +22,6 @@ CalendarPage::CalendarPage(QGraphicsItem* parent)
     new MealsCalendarWeekHeading(_grid);
 }
 
-CalendarPage::~CalendarPage()
-{
-    CalendarPage::dispose();
-}
-
 QString CalendarPage::monthName(int month)
 {
     return MONTH_NAMES.value(month);
@@ -45,11 +40,6 @@ void CalendarPage::enable(bool flag)
 
 void CalendarPage::dispose()
 {
-    if (_stage) {
-        for (int id : _listeners) {
-            _stage->unlisten(id);
-        }
-    }
     _listeners.clear();
 }
 
@@ -64,7 +54,7 @@ void CalendarPage::listenTo(CalendarDate* cell, std::function<CalendarEvent()> e
     if (!_stage) {
         return;
     }
-    _listeners.push_back(_stage->listen(cell, PointerEvent::Release, [this, event = std::move(event)](PointerEvent&) {
+    _listeners.push_back(_stage->subscribe(cell, PointerEvent::Release, [this, event = std::move(event)](PointerEvent&) {
         if (_enabled) {
             emit calendarEvent(event());
         }

@@ -2,6 +2,7 @@
 
 #include "meals/calendar/event/CalendarEvent.h"
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 #include <QPointer>
 #include <QString>
@@ -28,8 +29,6 @@ public:
     // stays clear of the weekday letter above it.
     static constexpr qreal HEADING_GAP = 8;
     static const QStringList MONTH_NAMES;
-
-    ~CalendarPage() override;
 
     // The name of a month counted from 0 ("January" for 0).
     static QString monthName(int month);
@@ -68,7 +67,7 @@ private:
     QPointer<Stage> _stage;
     Sprite* _grid;
     QGraphicsRectItem* _background;
-    std::vector<int> _listeners;
+    std::vector<Subscription> _listeners;
     QString _label;
     int _position = -1;
     bool _enabled = true;

@@ -61,13 +61,6 @@ MealSection::MealSection(const QString& category, int position, QGraphicsItem* p
     disable();
 }
 
-MealSection::~MealSection()
-{
-    if (_stage) {
-        _stage->unlisten(_releaseListener);
-    }
-}
-
 QString MealSection::hintText(const QString& category)
 {
     QString hint = category.left(1).toUpper() + category.mid(1);
@@ -127,8 +120,8 @@ void MealSection::enable()
         _hint->setVisible(false);
     }
     _enabled = true;
-    if (_stage && !_releaseListener) {
-        _releaseListener = _stage->listen(this, PointerEvent::Release, [this](PointerEvent&) { handleRelease(); });
+    if (_stage && !_releaseListener.active()) {
+        _releaseListener = _stage->subscribe(this, PointerEvent::Release, [this](PointerEvent&) { handleRelease(); });
     }
     Stage::setMouseEnabled(this, true);
     Stage::setMouseChildren(this, true);
@@ -139,10 +132,7 @@ void MealSection::disable()
     _addButton->setVisible(false);
     _hint->setVisible(!isFilled());
     _enabled = false;
-    if (_stage) {
-        _stage->unlisten(_releaseListener);
-    }
-    _releaseListener = 0;
+    _releaseListener.reset();
     Stage::setMouseEnabled(this, false);
     Stage::setMouseChildren(this, false);
 }

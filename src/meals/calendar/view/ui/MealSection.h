@@ -3,6 +3,7 @@
 #include "app/vo/Meal.h"
 #include "meals/calendar/event/MealCalendarEvent.h"
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 #include <QPointer>
 #include <QString>
@@ -37,7 +38,6 @@ public:
     static inline const QColor HINT_COLOR{0x66, 0x66, 0x66};
 
     explicit MealSection(const QString& category, int position = 0, QGraphicsItem* parent = nullptr);
-    ~MealSection() override;
 
     // Shows the meal (nothing when already filled).
     void populate(const Meal& meal);
@@ -82,7 +82,7 @@ private:
     TextField* _hint;
     QGraphicsObject* _deleteIcon;
     MealInfoLine* _mealRow = nullptr;
-    int _releaseListener = 0;
+    Subscription _releaseListener;
     bool _enabled = false;
     bool _editing = false;
 };

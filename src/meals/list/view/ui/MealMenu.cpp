@@ -64,20 +64,15 @@ MealMenu::MealMenu(QGraphicsItem* parent)
     }
 }
 
-MealMenu::~MealMenu()
-{
-    dispose();
-}
-
 void MealMenu::init(const QString& activeCategory)
 {
     highlightCategory(activeCategory, false);
-    if (!_listeners.isEmpty() || !SessionManager::stage()) {
+    Stage* stage = SessionManager::stage();
+    if (!_listeners.empty() || !stage) {
         return;
     }
-    _stage = SessionManager::stage();
     for (MealButton* tab : _tabs) {
-        _listeners << _stage->listen(tab, PointerEvent::Tap, [this, tab](PointerEvent&) { handleTap(tab); });
+        _listeners.push_back(stage->subscribe(tab, PointerEvent::Tap, [this, tab](PointerEvent&) { handleTap(tab); }));
     }
 }
 
@@ -116,11 +111,6 @@ void MealMenu::checkPointAsClick(qreal x, qreal y)
 
 void MealMenu::dispose()
 {
-    if (_stage) {
-        for (int id : _listeners) {
-            _stage->unlisten(id);
-        }
-    }
     _listeners.clear();
 }
 

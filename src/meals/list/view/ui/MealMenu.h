@@ -2,13 +2,14 @@
 
 #include "meals/event/MealListEvent.h"
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 
+#include <vector>
+
 class MealButton;
-class Stage;
 
 // The meals tab bar under the title bar: Breakfast, Lunch, Dinner, Snacks and
 // the favourites filter. It reports what the user asks for; the screen decides.
@@ -19,7 +20,6 @@ public:
     static constexpr qreal HEIGHT = 81;
 
     explicit MealMenu(QGraphicsItem* parent = nullptr);
-    ~MealMenu() override;
 
     // Highlights the category's tab (filter off) and starts listening for taps on the tabs.
     void init(const QString& activeCategory);
@@ -47,6 +47,5 @@ private:
     MealButton* _selectedTab = nullptr;
     QString _currentCategory;
     bool _favorites = false;
-    QPointer<Stage> _stage;
-    QList<int> _listeners;
+    std::vector<Subscription> _listeners;
 };
