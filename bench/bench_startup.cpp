@@ -1,9 +1,11 @@
 // From process start to the first painted frame, at a large phone's resolution on the
 // offscreen platform: the app showing its title screen against a plain Graphics View
 // showing one picture, each started as a fresh process of this binary in the same run.
-// Medians of five starts.
+// The first start draws the artwork and keeps it in the cache folder; the median of the
+// five starts after it reads it back.
 #include "app/PlumleafDiva.h"
 #include "artwork/Artwork.h"
+#include "platform/CacheFolder.h"
 #include "platform/Device.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
@@ -52,6 +54,7 @@ int startApp(QApplication& application, const QString& storage)
 {
     QApplication::setApplicationName(QStringLiteral("PlumleafDiva"));
     StorageFolder::setPath(storage);
+    CacheFolder::setPath(QDir(storage).filePath(QStringLiteral("cache")));
     Artwork::registerAll();
     Device::instance().setFacts(Device::desktopFacts(SCREEN));
     Stage stage;
@@ -107,12 +110,15 @@ void BM_FirstFrame(benchmark::State& state)
     QTemporaryDir storage;
     std::vector<double> app;
     std::vector<double> plain;
+    double cold = 0;
     for (auto _ : state) {
+        cold = timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("app"), storage.path()});
         for (int run = 0; run < STARTS; ++run) {
             app.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("app"), storage.path()}));
             plain.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("plain")}));
         }
     }
+    state.counters["app_cold_ms"] = cold;
     state.counters["app_ms"] = median(app);
     state.counters["plain_ms"] = median(plain);
     state.counters["ratio"] = median(app) / std::max(1e-9, median(plain));
