@@ -17,6 +17,7 @@
 #include <QGraphicsPixmapItem>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -29,8 +30,10 @@ namespace {
 const QSize SCREEN(1080, 1920);
 const char* START_FLAG = "--start=";
 constexpr int STARTS = 5;
+constexpr int AFTER_FIRST_FRAME_MS = 500;
 
-// Says "painted" once the first paint of the window is over, then quits.
+// Says "painted" once the first paint of the window is over, then quits a moment later, so
+// that work put off until after the first frame (keeping drawings on disk) is done.
 class FirstPaint : public QObject
 {
 public:
@@ -42,7 +45,7 @@ public:
                 [] {
                     std::printf("painted\n");
                     std::fflush(stdout);
-                    std::_Exit(0);
+                    QTimer::singleShot(AFTER_FIRST_FRAME_MS, [] { std::_Exit(0); });
                 },
                 Qt::QueuedConnection);
         }

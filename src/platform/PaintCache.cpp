@@ -1,5 +1,6 @@
 #include "platform/PaintCache.h"
 
+#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/PixelFiles.h"
 
@@ -99,7 +100,8 @@ QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::R
     paint(cachePainter);
     cachePainter.end();
     if (onDisk) {
-        PixelFiles::save(key, pixels.toImage());
+        // Written once the frame that needs the pixels is out.
+        Clock::instance().callAfter(0, [key, image = pixels.toImage()] { PixelFiles::save(key, image); });
     }
     return pixels;
 }

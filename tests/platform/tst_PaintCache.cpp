@@ -1,6 +1,7 @@
 #include "platform/AssetLibrary.h"
 #include "platform/Bitmap.h"
 #include "platform/CacheFolder.h"
+#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
@@ -110,6 +111,7 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
 {
     QTemporaryDir cache;
     CacheFolder::setPath(cache.path());
+    Clock::instance().setManual(true);
     int painted = 0;
     AssetLibrary::registerAsset(QStringLiteral("Burst_spr"), QSizeF(300, 300), [&painted](QPainter& painter) {
         ++painted;
@@ -130,6 +132,7 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
         clip->setPos(10.37, 4.81);
         stage.addItem(clip);
         const QImage shown = frame(view);
+        Clock::instance().advance(Clock::FRAME_MS);
         delete clip;
         return shown;
     };
@@ -156,6 +159,7 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
     Device::instance().setFacts(facts);
     QCOMPARE(showClip(), drawn);
     QCOMPARE(painted, 3);
+    Clock::instance().setManual(false);
     CacheFolder::setPath(QString());
 }
 
