@@ -3,23 +3,36 @@
 #include "platform/CacheFolder.h"
 #include "platform/Device.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
 constexpr quint32 MAGIC = 0x44505831; // "DPX1"
 constexpr int LARGEST_SIDE = 1 << 14;
 
-QString versionedKey(const QString& key)
+// The executable's time stands for its build: artwork changed without a new version
+// number (while developing) is drawn again too.
+QString buildStamp()
 {
-    return Device::instance().appVersion() + u'|' + key;
+    static const QString stamp = QString::number(
+        QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toMSecsSinceEpoch());
+    return stamp;
 }
 
-QString fileFor(const QString& fullKey)
+QString versionedKey(const QString& key)
 {
-    const QByteArray hash = QCryptographicHash::hash(fullKey.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return Device::instance().appVersion() + u'|' + buildStamp() + u'|' + key;
+}
+
+// One file a drawing, whatever the version: a new build replaces the old pixels.
+QString fileFor(const QString& key)
+{
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
     return CacheFolder::filePath(QStringLiteral("pixels-") + QString::fromLatin1(hash) + QStringLiteral(".bin"));
 }
 }
@@ -27,7 +40,7 @@ QString fileFor(const QString& fullKey)
 QImage PixelFiles::load(const QString& key)
 {
     const QString fullKey = versionedKey(key);
-    QFile file(fileFor(fullKey));
+    QFile file(fileFor(key));
     if (!file.open(QIODevice::ReadOnly)) {
         return QImage();
     }
@@ -59,7 +72,7 @@ void PixelFiles::save(const QString& key, const QImage& pixels)
         return;
     }
     const QString fullKey = versionedKey(key);
-    QSaveFile file(fileFor(fullKey));
+    QSaveFile file(fileFor(key));
     if (!file.open(QIODevice::WriteOnly)) {
         return;
     }

@@ -9,8 +9,8 @@
 class PixelFiles
 {
 public:
-    // The pixels kept under key for this app version, or a null image.
+    // The pixels kept under key for this app version and build, or a null image.
     static QImage load(const QString& key);
-    // Keeps pixels under key for this app version, written atomically over any older file.
+    // Keeps pixels under key for this app version and build, written atomically over any older file.
     static void save(const QString& key, const QImage& pixels);
 };

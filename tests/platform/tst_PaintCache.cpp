@@ -153,12 +153,13 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
     QCOMPARE(showClip(), drawn);
     QCOMPARE(painted, 2);
 
-    // Another app version may draw differently: its pixels are its own.
+    // Another app version may draw differently: its pixels replace the old ones.
     DeviceFacts facts = Device::instance().facts();
     facts.appVersion += QStringLiteral(".1");
     Device::instance().setFacts(facts);
     QCOMPARE(showClip(), drawn);
     QCOMPARE(painted, 3);
+    QCOMPARE(QDir(cache.path()).entryList(QDir::Files), files);
     Clock::instance().setManual(false);
     CacheFolder::setPath(QString());
 }
