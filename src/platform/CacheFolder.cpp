@@ -1,32 +1,26 @@
 #include "platform/CacheFolder.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "platform/FolderLocation.h"
 
 namespace {
-QString& overridePath()
+FolderLocation& folder()
 {
-    static QString folder;
-    return folder;
+    static FolderLocation location(QStandardPaths::CacheLocation);
+    return location;
 }
 }
 
 QString CacheFolder::path()
 {
-    QString folder = overridePath();
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    }
-    QDir().mkpath(folder);
-    return folder;
+    return folder().path();
 }
 
 QString CacheFolder::filePath(const QString& fileName)
 {
-    return QDir(path()).filePath(fileName);
+    return folder().filePath(fileName);
 }
 
-void CacheFolder::setPath(const QString& folder)
+void CacheFolder::setPath(const QString& path)
 {
-    overridePath() = folder;
+    folder().setPath(path);
 }
