@@ -1,9 +1,11 @@
 // From process start to the first painted frame, at a large phone's resolution on the
 // offscreen platform: the app showing its title screen against a plain Graphics View
 // showing one picture, each started as a fresh process of this binary in the same run.
-// Medians of five starts.
+// The first start draws the artwork and keeps it in the cache folder; the median of the
+// five starts after it reads it back.
 #include "app/PlumleafDiva.h"
 #include "artwork/Artwork.h"
+#include "platform/CacheFolder.h"
 #include "platform/Device.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
@@ -15,6 +17,7 @@
 #include <QGraphicsPixmapItem>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -27,8 +30,10 @@ namespace {
 const QSize SCREEN(1080, 1920);
 const char* START_FLAG = "--start=";
 constexpr int STARTS = 5;
+constexpr int AFTER_FIRST_FRAME_MS = 500;
 
-// Says "painted" once the first paint of the window is over, then quits.
+// Says "painted" once the first paint of the window is over, then quits a moment later, so
+// that work put off until after the first frame (keeping drawings on disk) is done.
 class FirstPaint : public QObject
 {
 public:
@@ -40,7 +45,7 @@ public:
                 [] {
                     std::printf("painted\n");
                     std::fflush(stdout);
-                    std::_Exit(0);
+                    QTimer::singleShot(AFTER_FIRST_FRAME_MS, [] { std::_Exit(0); });
                 },
                 Qt::QueuedConnection);
         }
@@ -52,6 +57,7 @@ int startApp(QApplication& application, const QString& storage)
 {
     QApplication::setApplicationName(QStringLiteral("PlumleafDiva"));
     StorageFolder::setPath(storage);
+    CacheFolder::setPath(QDir(storage).filePath(QStringLiteral("cache")));
     Artwork::registerAll();
     Device::instance().setFacts(Device::desktopFacts(SCREEN));
     Stage stage;
@@ -107,12 +113,15 @@ void BM_FirstFrame(benchmark::State& state)
     QTemporaryDir storage;
     std::vector<double> app;
     std::vector<double> plain;
+    double cold = 0;
     for (auto _ : state) {
+        cold = timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("app"), storage.path()});
         for (int run = 0; run < STARTS; ++run) {
             app.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("app"), storage.path()}));
             plain.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("plain")}));
         }
     }
+    state.counters["app_cold_ms"] = cold;
     state.counters["app_ms"] = median(app);
     state.counters["plain_ms"] = median(plain);
     state.counters["ratio"] = median(app) / std::max(1e-9, median(plain));

@@ -50,10 +50,12 @@ const Artwork* find(const QString& name)
 class ClipItem : public QGraphicsObject
 {
 public:
-    ClipItem(const Artwork* artwork, QGraphicsItem* parent)
+    ClipItem(const QString& name, const Artwork* artwork, QGraphicsItem* parent)
         : QGraphicsObject(parent)
         , _artwork(artwork)
     {
+        // Registered artwork never changes: large drawings are kept between starts.
+        _pixels.keepOnDisk(name);
     }
     QRectF boundingRect() const override
     {
@@ -100,7 +102,7 @@ QSizeF AssetLibrary::size(const QString& name)
 
 QGraphicsObject* AssetLibrary::createClip(const QString& name, QGraphicsItem* parent)
 {
-    return new ClipItem(find(name), parent);
+    return new ClipItem(name, find(name), parent);
 }
 
 QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* parent)

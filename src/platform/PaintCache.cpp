@@ -1,8 +1,13 @@
 #include "platform/PaintCache.h"
 
-#include <QPainter>
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/PixelFiles.h"
 
 namespace {
+// Below this many device pixels, drawing is about as quick as reading a file.
+constexpr qint64 DISK_MIN_PIXELS = 256 * 256;
+
 // The transform without its translation: what decides how the item's pixels look.
 QTransform shapeOf(const QTransform& world)
 {
@@ -31,13 +36,7 @@ void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& pain
         if (area.isEmpty()) {
             return;
         }
-        pixels = QPixmap(area.size());
-        pixels.fill(Qt::transparent);
-        QPainter cachePainter(&pixels);
-        cachePainter.setRenderHints(painter->renderHints());
-        cachePainter.setWorldTransform(world * QTransform::fromTranslate(-area.left(), -area.top()));
-        paint(cachePainter);
-        cachePainter.end();
+        pixels = make(area, world, painter->renderHints(), paint);
         keep(pixels, area.topLeft(), world);
     }
     drawPixels(painter, pixels);
@@ -75,4 +74,51 @@ void PaintCache::invalidate()
         QPixmapCache::remove(_key);
     }
     _key = QPixmapCache::Key();
+}
+
+void PaintCache::keepOnDisk(const QString& name)
+{
+    _diskName = name;
+}
+
+QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::RenderHints hints,
+                         const Paint& paint) const
+{
+    const bool onDisk = !_diskName.isEmpty() && qint64(area.width()) * area.height() >= DISK_MIN_PIXELS;
+    const QString key = onDisk ? diskKey(area, world, hints) : QString();
+    if (onDisk) {
+        QImage kept = PixelFiles::load(key);
+        if (kept.size() == area.size()) {
+            return QPixmap::fromImage(std::move(kept));
+        }
+    }
+    QPixmap pixels(area.size());
+    pixels.fill(Qt::transparent);
+    QPainter cachePainter(&pixels);
+    cachePainter.setRenderHints(hints);
+    cachePainter.setWorldTransform(world * QTransform::fromTranslate(-area.left(), -area.top()));
+    paint(cachePainter);
+    cachePainter.end();
+    if (onDisk) {
+        // Written once the frame that needs the pixels is out.
+        Clock::instance().callAfter(0, [key, image = pixels.toImage()] { PixelFiles::save(key, image); });
+    }
+    return pixels;
+}
+
+QString PaintCache::diskKey(const QRect& area, const QTransform& world, QPainter::RenderHints hints) const
+{
+    // The whole transform the pixels are painted under, sub-pixel phase included, and the
+    // screen, which artwork reaching the visible bottom depends on.
+    const QTransform painted = world * QTransform::fromTranslate(-area.left(), -area.top());
+    const QSize screen = Device::instance().fullScreenSize();
+    const QRect visible = Device::instance().visibleBounds();
+    QStringList parts{_diskName, Device::instance().osName(), QString::number(area.width()), QString::number(area.height()),
+                      QString::number(int(hints)), QString::number(screen.width()), QString::number(screen.height()),
+                      QString::number(visible.x()), QString::number(visible.y()), QString::number(visible.width()),
+                      QString::number(visible.height())};
+    for (qreal value : {painted.m11(), painted.m12(), painted.m21(), painted.m22(), painted.dx(), painted.dy()}) {
+        parts << QString::number(value, 'g', 17);
+    }
+    return parts.join(u'|');
 }

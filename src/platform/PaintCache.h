@@ -1,14 +1,14 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QTransform>
 
 #include <functional>
-
-class QPainter;
 
 // An item's drawing kept as device pixels for the scale it was made at, so an item that
 // only moves (slides, scrolls, by fractions of a pixel too) is copied, never drawn again.
@@ -36,8 +36,17 @@ public:
     void drawPixels(QPainter* painter, const QPixmap& pixels) const;
     // The drawing changed: the kept pixels are given up.
     void invalidate();
+    // Names a drawing that never changes: when large, its pixels are also kept in the cache
+    // folder and read from there on later starts instead of drawn again.
+    void keepOnDisk(const QString& name);
 
 private:
+    // Makes the pixels of area (device pixels) under world: read from disk, or painted.
+    QPixmap make(const QRect& area, const QTransform& world, QPainter::RenderHints hints, const Paint& paint) const;
+    // What decides the pixels made for area under world, for the disk.
+    QString diskKey(const QRect& area, const QTransform& world, QPainter::RenderHints hints) const;
+
+    QString _diskName;
     QPixmapCache::Key _key;
     // The scale, turn and shear the pixels were made with (no translation).
     QTransform _shape;

@@ -1,35 +1,30 @@
 #include "platform/StorageFolder.h"
 
-#include <QDir>
+#include "platform/FolderLocation.h"
+
 #include <QFile>
-#include <QStandardPaths>
 
 namespace {
-QString& overridePath()
+FolderLocation& folder()
 {
-    static QString folder;
-    return folder;
+    static FolderLocation location(QStandardPaths::AppDataLocation);
+    return location;
 }
 }
 
 QString StorageFolder::path()
 {
-    QString folder = overridePath();
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    }
-    QDir().mkpath(folder);
-    return folder;
+    return folder().path();
 }
 
 QString StorageFolder::filePath(const QString& fileName)
 {
-    return QDir(path()).filePath(fileName);
+    return folder().filePath(fileName);
 }
 
-void StorageFolder::setPath(const QString& folder)
+void StorageFolder::setPath(const QString& path)
 {
-    overridePath() = folder;
+    folder().setPath(path);
 }
 
 QString StorageFolder::moveAside(const QString& filePath)

@@ -1,9 +1,19 @@
+#include "platform/AssetLibrary.h"
 #include "platform/Bitmap.h"
+#include "platform/CacheFolder.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "platform/TextField.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Drawings kept as pixels must never show stale content after a change.
@@ -14,6 +24,7 @@ private slots:
     void changesShowAtOnce();
     void movingKeepsTheLook();
     void picturesAreMadeWhenFirstShown();
+    void artworkReadBackFromDiskLooksTheSame();
 
 private:
     static QImage frame(StageView& view)
@@ -94,6 +105,63 @@ void TestPaintCache::picturesAreMadeWhenFirstShown()
     QCOMPARE(frame(view).pixelColor(120, 20), QColor(Qt::red));
     frame(view);
     QCOMPARE(made, 2);
+}
+
+void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
+{
+    QTemporaryDir cache;
+    CacheFolder::setPath(cache.path());
+    Clock::instance().setManual(true);
+    int painted = 0;
+    AssetLibrary::registerAsset(QStringLiteral("Burst_spr"), QSizeF(300, 300), [&painted](QPainter& painter) {
+        ++painted;
+        QLinearGradient fade(0, 0, 300, 300);
+        fade.setColorAt(0, QColor(40, 160, 40, 200));
+        fade.setColorAt(1, QColor(250, 250, 200, 90));
+        painter.setBrush(fade);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(3.3, 7.7, 290, 280));
+    });
+    Stage stage;
+    StageView view(&stage, QSize(600, 600));
+    view.scale(1.69, 1.69);
+    // A new clip in a new process: nothing kept in memory, so only the disk can spare the paint.
+    const auto showClip = [&] {
+        QPixmapCache::clear();
+        QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Burst_spr"));
+        clip->setPos(10.37, 4.81);
+        stage.addItem(clip);
+        const QImage shown = frame(view);
+        Clock::instance().advance(Clock::FRAME_MS);
+        delete clip;
+        return shown;
+    };
+
+    const QImage drawn = showClip();
+    QCOMPARE(painted, 1);
+    QCOMPARE(showClip(), drawn);
+    QCOMPARE(painted, 1);
+
+    const QStringList files = QDir(cache.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile file(QDir(cache.path()).filePath(files.first()));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() / 2));
+    file.close();
+    QCOMPARE(showClip(), drawn);
+    QCOMPARE(painted, 2);
+    QCOMPARE(showClip(), drawn);
+    QCOMPARE(painted, 2);
+
+    // Another app version may draw differently: its pixels replace the old ones.
+    DeviceFacts facts = Device::instance().facts();
+    facts.appVersion += QStringLiteral(".1");
+    Device::instance().setFacts(facts);
+    QCOMPARE(showClip(), drawn);
+    QCOMPARE(painted, 3);
+    QCOMPARE(QDir(cache.path()).entryList(QDir::Files), files);
+    Clock::instance().setManual(false);
+    CacheFolder::setPath(QString());
 }
 
 QTEST_MAIN(TestPaintCache)

@@ -16,6 +16,7 @@
 #include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
 #include "platform/BrowserOpener.h"
+#include "platform/CacheFolder.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
@@ -42,6 +43,9 @@ AppHarness::AppHarness(const TestDevice& device, bool startNow)
 {
     resetProcessState();
     StorageFolder::setPath(_storage.path());
+    // DIVA_CACHE_FOLDER keeps drawings between runs, to see that those read back look the same.
+    const QString keptCache = qEnvironmentVariable("DIVA_CACHE_FOLDER");
+    CacheFolder::setPath(keptCache.isEmpty() ? _storage.filePath(QStringLiteral("cache")) : keptCache);
     if (startNow) {
         start();
     }
@@ -52,6 +56,7 @@ AppHarness::~AppHarness()
     stop();
     resetProcessState();
     StorageFolder::setPath(QString());
+    CacheFolder::setPath(QString());
 }
 
 void AppHarness::resetProcessState()
