@@ -127,10 +127,10 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
     StageView view(&stage, QSize(600, 600));
     view.scale(1.69, 1.69);
     // A new clip in a new process: nothing kept in memory, so only the disk can spare the paint.
-    const auto showClip = [&] {
+    const auto showClip = [&](QPointF at = QPointF(10.37, 4.81)) {
         QPixmapCache::clear();
         QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Burst_spr"));
-        clip->setPos(10.37, 4.81);
+        clip->setPos(at);
         stage.addItem(clip);
         const QImage shown = frame(view);
         Clock::instance().advance(Clock::FRAME_MS);
@@ -160,6 +160,11 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
     Device::instance().setFacts(facts);
     QCOMPARE(showClip(), drawn);
     QCOMPARE(painted, 3);
+    QCOMPARE(QDir(cache.path()).entryList(QDir::Files), files);
+
+    // Made at another sub-pixel phase, the pixels differ: drawn, and kept in the same file.
+    showClip(QPointF(10.61, 4.81));
+    QCOMPARE(painted, 4);
     QCOMPARE(QDir(cache.path()).entryList(QDir::Files), files);
     Clock::instance().setManual(false);
     CacheFolder::setPath(QString());
