@@ -22,6 +22,8 @@
 #include <QGraphicsRectItem>
 #include <QPen>
 
+#include <cmath>
+
 namespace {
 bool isIOS7()
 {
@@ -120,6 +122,9 @@ void PlumleafDiva::layBackground()
     if (AppConfig::APP_HEIGHT > AppConfig::BOUNDS_RECT.height() && isIOS7()) {
         _background->setY(_background->y() + 40);
     }
+    // It never moves: what lies below the screen's bottom is not drawn.
+    const qreal screenBottom = _background->mapFromParent(QPointF(0, AppConfig::SCREEN_RECT.bottom())).y();
+    AssetLibrary::showOnly(_background, QRectF(0, 0, _background->boundingRect().width(), std::ceil(screenBottom)));
     _background->setParentItem(this);
     _background->setZValue(-1);
 }

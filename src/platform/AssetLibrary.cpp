@@ -59,7 +59,17 @@ public:
     }
     QRectF boundingRect() const override
     {
-        return _artwork ? QRectF(QPointF(0, 0), _artwork->size) : QRectF();
+        if (!_artwork) {
+            return QRectF();
+        }
+        const QRectF whole(QPointF(0, 0), _artwork->size);
+        return _shown.isNull() ? whole : whole & _shown;
+    }
+    void showOnly(const QRectF& part)
+    {
+        prepareGeometryChange();
+        _shown = part;
+        _pixels.invalidate();
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -73,6 +83,7 @@ public:
 
 private:
     const Artwork* _artwork;
+    QRectF _shown;
     PaintCache _pixels;
 };
 
@@ -103,6 +114,13 @@ QSizeF AssetLibrary::size(const QString& name)
 QGraphicsObject* AssetLibrary::createClip(const QString& name, QGraphicsItem* parent)
 {
     return new ClipItem(name, find(name), parent);
+}
+
+void AssetLibrary::showOnly(QGraphicsObject* clip, const QRectF& part)
+{
+    if (auto* item = dynamic_cast<ClipItem*>(clip)) {
+        item->showOnly(part);
+    }
 }
 
 QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* parent)

@@ -26,6 +26,9 @@ public:
     // A new clip showing the artwork as vector drawing; an unknown name gives an
     // empty clip and a debug-log line.
     static QGraphicsObject* createClip(const QString& name, QGraphicsItem* parent = nullptr);
+    // Tells a clip that only part of it (in its own units) ever comes on screen: the rest is
+    // neither drawn nor kept.
+    static void showOnly(QGraphicsObject* clip, const QRectF& part);
     // A new bitmap display object of the artwork, drawn with smoothing at its natural size
     // and rasterised when first shown; an unknown name gives an empty object and a debug-log line.
     static QGraphicsObject* createBitmap(const QString& name, QGraphicsItem* parent = nullptr);

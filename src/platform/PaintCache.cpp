@@ -85,9 +85,12 @@ QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::R
                          const Paint& paint) const
 {
     const bool onDisk = !_diskName.isEmpty() && qint64(area.width()) * area.height() >= DISK_MIN_PIXELS;
+    // One file for the drawing at this size: made at another sub-pixel phase (in mid-slide),
+    // its pixels replace those kept, rather than adding a file for every phase.
+    const QString drawing = _diskName + u'@' + QString::number(area.width()) + u'x' + QString::number(area.height());
     const QString key = onDisk ? diskKey(area, world, hints) : QString();
     if (onDisk) {
-        QImage kept = PixelFiles::load(key);
+        QImage kept = PixelFiles::load(drawing, key);
         if (kept.size() == area.size()) {
             return QPixmap::fromImage(std::move(kept));
         }
@@ -101,7 +104,9 @@ QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::R
     cachePainter.end();
     if (onDisk) {
         // Written once the frame that needs the pixels is out.
-        Clock::instance().callAfter(0, [key, image = pixels.toImage()] { PixelFiles::save(key, image); });
+        Clock::instance().callAfter(0, [drawing, key, image = pixels.toImage()] {
+            PixelFiles::save(drawing, key, image);
+        });
     }
     return pixels;
 }

@@ -29,18 +29,17 @@ QString versionedKey(const QString& key)
     return Device::instance().appVersion() + u'|' + buildStamp() + u'|' + key;
 }
 
-// One file a drawing, whatever the version: a new build replaces the old pixels.
-QString fileFor(const QString& key)
+QString fileFor(const QString& drawing)
 {
-    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QByteArray hash = QCryptographicHash::hash(drawing.toUtf8(), QCryptographicHash::Sha1).toHex();
     return CacheFolder::filePath(QStringLiteral("pixels-") + QString::fromLatin1(hash) + QStringLiteral(".bin"));
 }
 }
 
-QImage PixelFiles::load(const QString& key)
+QImage PixelFiles::load(const QString& drawing, const QString& key)
 {
     const QString fullKey = versionedKey(key);
-    QFile file(fileFor(key));
+    QFile file(fileFor(drawing));
     if (!file.open(QIODevice::ReadOnly)) {
         return QImage();
     }
@@ -66,13 +65,13 @@ QImage PixelFiles::load(const QString& key)
     return pixels;
 }
 
-void PixelFiles::save(const QString& key, const QImage& pixels)
+void PixelFiles::save(const QString& drawing, const QString& key, const QImage& pixels)
 {
     if (pixels.isNull()) {
         return;
     }
     const QString fullKey = versionedKey(key);
-    QSaveFile file(fileFor(key));
+    QSaveFile file(fileFor(drawing));
     if (!file.open(QIODevice::WriteOnly)) {
         return;
     }

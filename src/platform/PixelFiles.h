@@ -9,8 +9,10 @@
 class PixelFiles
 {
 public:
-    // The pixels kept under key for this app version and build, or a null image.
-    static QImage load(const QString& key);
-    // Keeps pixels under key for this app version and build, written atomically over any older file.
-    static void save(const QString& key, const QImage& pixels);
+    // The pixels kept for drawing, if made under key by this app version and build; else a
+    // null image.
+    static QImage load(const QString& drawing, const QString& key);
+    // Keeps pixels for drawing, made under key, written atomically over what was kept for it:
+    // one file a drawing, so pixels made another way or by another build are replaced.
+    static void save(const QString& drawing, const QString& key, const QImage& pixels);
 };

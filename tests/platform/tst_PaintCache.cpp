@@ -25,6 +25,7 @@ private slots:
     void movingKeepsTheLook();
     void picturesAreMadeWhenFirstShown();
     void artworkReadBackFromDiskLooksTheSame();
+    void aClipShownInPartLooksTheSameThere();
 
 private:
     static QImage frame(StageView& view)
@@ -126,10 +127,10 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
     StageView view(&stage, QSize(600, 600));
     view.scale(1.69, 1.69);
     // A new clip in a new process: nothing kept in memory, so only the disk can spare the paint.
-    const auto showClip = [&] {
+    const auto showClip = [&](QPointF at = QPointF(10.37, 4.81)) {
         QPixmapCache::clear();
         QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Burst_spr"));
-        clip->setPos(10.37, 4.81);
+        clip->setPos(at);
         stage.addItem(clip);
         const QImage shown = frame(view);
         Clock::instance().advance(Clock::FRAME_MS);
@@ -160,8 +161,38 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
     QCOMPARE(showClip(), drawn);
     QCOMPARE(painted, 3);
     QCOMPARE(QDir(cache.path()).entryList(QDir::Files), files);
+
+    // Made at another sub-pixel phase, the pixels differ: drawn, and kept in the same file.
+    showClip(QPointF(10.61, 4.81));
+    QCOMPARE(painted, 4);
+    QCOMPARE(QDir(cache.path()).entryList(QDir::Files), files);
     Clock::instance().setManual(false);
     CacheFolder::setPath(QString());
+}
+
+void TestPaintCache::aClipShownInPartLooksTheSameThere()
+{
+    AssetLibrary::registerAsset(QStringLiteral("Tall_spr"), QSizeF(100, 300), [](QPainter& painter) {
+        QLinearGradient fade(0, 0, 0, 300);
+        fade.setColorAt(0, Qt::darkGreen);
+        fade.setColorAt(1, Qt::yellow);
+        painter.setBrush(fade);
+        painter.drawEllipse(QRectF(1.3, 2.6, 97, 295));
+    });
+    const auto show = [this](bool inPart) {
+        Stage stage;
+        StageView view(&stage, QSize(200, 200));
+        view.scale(1.69, 1.69);
+        QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Tall_spr"));
+        if (inPart) {
+            AssetLibrary::showOnly(clip, QRectF(0, 0, 100, 120));
+            [&] { QCOMPARE(clip->boundingRect(), QRectF(0, 0, 100, 120)); }();
+        }
+        clip->setPos(3.71, -0.37);
+        stage.addItem(clip);
+        return frame(view);
+    };
+    QCOMPARE(show(true), show(false));
 }
 
 QTEST_MAIN(TestPaintCache)
