@@ -12,6 +12,8 @@
 
 #include <QtMath>
 
+#include <utility>
+
 PageSwipe::PageSwipe(Sprite* content, PageStrip* strip, PageBullets* bullets, qreal followAllowance, QObject* parent)
     : QObject(parent)
     , _content(content)
@@ -163,13 +165,8 @@ void PageSwipe::endVerticalScroll()
     if (!_scroller) {
         return;
     }
-    DragVerticalUtils* scroller = _scroller;
-    _scroller = nullptr;
-    scroller->disconnect(this);
-    scroller->disable();
-    scroller->dispose();
     // It may be sending the notification that ends it.
-    scroller->deleteLater();
+    std::exchange(_scroller, nullptr)->discard();
 }
 
 qreal PageSwipe::scrollWindowHeight() const

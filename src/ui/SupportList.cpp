@@ -7,6 +7,8 @@
 #include "ui/SupportTextButton.h"
 #include "utils/DragVerticalUtils.h"
 
+#include <utility>
+
 namespace {
 // The scroll window stops this much short of the visible height.
 constexpr qreal SCROLL_WINDOW_SHORTFALL = 20;
@@ -55,11 +57,7 @@ void SupportList::dispose()
     }
     _releaseListener.reset();
     if (_scroller) {
-        _scroller->disconnect(this);
-        _scroller->disable();
-        _scroller->dispose();
-        _scroller->deleteLater();
-        _scroller = nullptr;
+        std::exchange(_scroller, nullptr)->discard();
     }
 }
 

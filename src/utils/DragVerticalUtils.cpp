@@ -124,6 +124,14 @@ void DragVerticalUtils::dispose()
     _mask = nullptr;
 }
 
+void DragVerticalUtils::discard()
+{
+    disconnect();
+    disable();
+    dispose();
+    deleteLater();
+}
+
 void DragVerticalUtils::forceStop()
 {
     if (_content) {

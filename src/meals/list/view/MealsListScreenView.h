@@ -49,7 +49,7 @@ public:
     NoFavorites* noFavoritesModal() const { return _noFavoritesModal; }
     // Whether the no-favourites modal is on display.
     bool noFavoritesShown() const;
-    DragVerticalUtils* dragUtil() const { return _dragUtil; }
+    DragVerticalUtils* dragUtil() const { return _scroller; }
     Sprite* rowContainer() const { return _rowContainer; }
 
 protected:
@@ -85,7 +85,7 @@ private:
     QHash<QString, MealInfoLine*> _mealsObject;
     Sprite* _rowContainer = nullptr;
     OneShotTimer* _populateTimer;
-    DragVerticalUtils* _dragUtil = nullptr;
+    DragVerticalUtils* _scroller = nullptr;
     NoFavorites* _noFavoritesModal;
     MealMenu* _mealMenu;
     MealsTitleView* _mealTitle;

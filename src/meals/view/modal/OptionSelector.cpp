@@ -49,8 +49,8 @@ OptionSelector::OptionSelector(QGraphicsItem* parent)
 
 OptionSelector::~OptionSelector()
 {
-    if (_dragUtil) {
-        _dragUtil->disable();
+    if (_scroller) {
+        _scroller->disable();
     }
 }
 
@@ -130,11 +130,11 @@ void OptionSelector::populate(const QList<RecipeOption>& options)
 
 void OptionSelector::makeScrollable()
 {
-    _dragUtil = new DragVerticalUtils(this);
+    _scroller = new DragVerticalUtils(this);
     const QRectF viewport(0, PANEL_TOP, AppConfig::BOUNDS_RECT.width(),
                           AppConfig::BOUNDS_RECT.height() - SCROLL_BOTTOM_MARGIN - PANEL_TOP);
-    _dragUtil->enable(_panel, viewport);
-    connect(_dragUtil, &DragVerticalUtils::dragEvent, this, &OptionSelector::handleDrag);
+    _scroller->enable(_panel, viewport);
+    connect(_scroller, &DragVerticalUtils::dragEvent, this, &OptionSelector::handleDrag);
 }
 
 void OptionSelector::handleDrag(const DragEvent& event)
