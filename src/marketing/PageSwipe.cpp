@@ -1,7 +1,6 @@
 #include "marketing/PageSwipe.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "marketing/PageBullets.h"
 #include "marketing/PageStrip.h"
 #include "platform/Device.h"
@@ -48,7 +47,7 @@ void PageSwipe::stop()
 
 void PageSwipe::listenForPress()
 {
-    Stage* stage = SessionManager::stage();
+    Stage* stage = Stage::current();
     if (!stage || !_started || _pressListener.active()) {
         return;
     }
@@ -63,7 +62,7 @@ void PageSwipe::stopFollowing()
 
 void PageSwipe::onPress(PointerEvent& event)
 {
-    Stage* stage = SessionManager::stage();
+    Stage* stage = Stage::current();
     _pressPos = event.scenePos();
     // Until the release this gesture is the only one followed.
     _pressListener.reset();
@@ -95,7 +94,7 @@ void PageSwipe::beginSlide()
 {
     if (!_sliding) {
         _sliding = true;
-        SessionManager::stage()->cancelPress();
+        Stage::current()->cancelPress();
         emit slideBegan();
     }
 }
@@ -144,7 +143,7 @@ void PageSwipe::beginVerticalScroll(PointerEvent& event)
     });
     _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, scrollWindowHeight()), {.overshoot = false});
     // The pages move under the finger, so its release would land on the button it pressed.
-    SessionManager::stage()->cancelPress();
+    Stage::current()->cancelPress();
     emit slideBegan();
     _scroller->trigger(event);
 }

@@ -1,7 +1,6 @@
 #include "ui/SupportList.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Stage.h"
 #include "ui/SupportTextButton.h"
@@ -38,7 +37,7 @@ SupportTextButton* SupportList::addRow(const QString& text, const QString& type)
 void SupportList::init()
 {
     // A row's highlight is still pending after a quick tap; any release clears it.
-    if (Stage* stage = SessionManager::stage(); stage && !_releaseListener.active()) {
+    if (Stage* stage = Stage::current(); stage && !_releaseListener.active()) {
         _releaseListener = stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
     }
     // Scrolls once the rows and a row's height of room below them pass the visible bottom.

@@ -1,7 +1,6 @@
 #include "meals/view/modal/OptionSelector.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "event/DragEvent.h"
 #include "meals/view/ui/CloseXButton.h"
 #include "meals/view/ui/OptionButton.h"
@@ -32,7 +31,7 @@ const QColor TEXT_COLOR(0x22, 0x22, 0x22);
 
 OptionSelector::OptionSelector(QGraphicsItem* parent)
     : Sprite(parent)
-    , _stage(SessionManager::stage())
+    , _stage(Stage::current())
 {
     auto* veil = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.height(), this);
     veil->setPen(Qt::NoPen);
