@@ -1,17 +1,14 @@
 #include "AppHarness.h"
+#include "StandInScreens.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
 #include "app/constants/SessionActivity.h"
-#include "app/factory/model/AppModelFactory.h"
-#include "app/factory/view/AppViewFactory.h"
 #include "app/model/AppModel.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/RemoteContentBounds.h"
 #include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
-#include "app/view/AppScreenModel.h"
-#include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
 #include "home/DragContainer.h"
 #include "home/HelpButton.h"
@@ -31,39 +28,6 @@
 #include <QTest>
 
 namespace {
-
-// The screens home leads to, as plain stand-ins.
-class TargetModel : public AppScreenModel
-{
-public:
-    explicit TargetModel(const QString& name)
-        : _name(name)
-    {
-    }
-    QString screenName() const override { return _name; }
-
-private:
-    QString _name;
-};
-
-class TargetView : public AppScreenView
-{
-public:
-    explicit TargetView(const QString& name)
-        : _name(name)
-    {
-    }
-    QString screenName() const override { return _name; }
-
-private:
-    QString _name;
-};
-
-bool isTarget(const QString& name)
-{
-    return name == AppScreenName::MEALS_LIST || name == AppScreenName::MEALS_CALENDAR
-        || name == AppScreenName::SHOPPING_CALENDAR || name == AppScreenName::MORE || name == AppScreenName::HELP;
-}
 
 QJsonObject homeButton(const QString& text, const QJsonValue& sort, const QString& url = QString())
 {
@@ -125,11 +89,9 @@ private:
 private slots:
     void initTestCase()
     {
-        AppModelFactory::setTestMaker([](const QString& name) -> std::unique_ptr<AppScreenModel> {
-            return isTarget(name) ? std::make_unique<TargetModel>(name) : nullptr;
-        });
-        AppViewFactory::setTestMaker(
-            [](const QString& name) -> AppScreenView* { return isTarget(name) ? new TargetView(name) : nullptr; });
+        // The screens home leads to.
+        StandInScreens::install({AppScreenName::MEALS_LIST, AppScreenName::MEALS_CALENDAR,
+                                 AppScreenName::SHOPPING_CALENDAR, AppScreenName::MORE, AppScreenName::HELP});
     }
 
     void remoteButtonsFollowTheirSortOrder_data()
