@@ -36,8 +36,6 @@ public:
 
     // Every menu button, fixed ones first, in display order.
     const QList<MenuButton*>& menuButtons() const { return _menuButtons; }
-    MoreButton* moreButton() const { return _moreButton; }
-    HelpButton* helpButton() const { return _helpButton; }
     DragContainer* dragContainer() const { return _dragContainer; }
     // The scroller, made when the column does not fit, else none.
     DragVerticalUtils* scroller() const { return _scroller; }

@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "SceneItems.h"
 #include "StandInScreens.h"
 
 #include "app/constants/AppConfig.h"
@@ -171,10 +172,10 @@ private slots:
         QVERIFY(!view->dragContainer()->hasMask());
         const MenuButton* last = view->menuButtons().last();
         const qreal bottom = last->y() + MenuButton::FACE_HEIGHT;
-        QVERIFY(view->moreButton()->y() >= bottom && view->moreButton()->y() < bottom + 20);
-        QCOMPARE(view->helpButton()->y(), view->moreButton()->y());
-        QCOMPARE(view->moreButton()->x(), HomeScreenView::MORE_X);
-        QCOMPARE(view->helpButton()->x(), HomeScreenView::HELP_X);
+        QVERIFY(SceneItems::firstOf<MoreButton>(view)->y() >= bottom && SceneItems::firstOf<MoreButton>(view)->y() < bottom + 20);
+        QCOMPARE(SceneItems::firstOf<HelpButton>(view)->y(), SceneItems::firstOf<MoreButton>(view)->y());
+        QCOMPARE(SceneItems::firstOf<MoreButton>(view)->x(), HomeScreenView::MORE_X);
+        QCOMPARE(SceneItems::firstOf<HelpButton>(view)->x(), HomeScreenView::HELP_X);
 
         // A swipe moves nothing and the buttons still take taps.
         app.drag(QPointF(320, 900), QPointF(320, 500), 200);
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(mask.topLeft(), QPointF(0, 0));
         QCOMPARE(mask.width(), 640.0);
         QVERIFY(mask.height() > AppConfig::BOUNDS_RECT.height());
-        QVERIFY(mask.height() >= view->helpButton()->mapToItem(view->dragContainer(), QPointF(0, HelpButton::HEIGHT)).y());
+        QVERIFY(mask.height() >= SceneItems::firstOf<HelpButton>(view)->mapToItem(view->dragContainer(), QPointF(0, HelpButton::HEIGHT)).y());
         app.savePng(QStringLiteral("home_640x960_top"));
 
         // Pressing a button, then dragging: the button lets go of its pressed look.
@@ -223,7 +224,7 @@ private slots:
         app.savePng(QStringLiteral("home_640x960_scrolled"));
 
         // Scrolled to the end, the buttons at the bottom are in view and take taps again.
-        app.tap(centreOf(app, view->helpButton()));
+        app.tap(centreOf(app, SceneItems::firstOf<HelpButton>(view)));
         app.advance(1000);
         QCOMPARE(app.currentScreenName(), AppScreenName::HELP);
     }
@@ -259,10 +260,10 @@ private slots:
             app.drag(start, start - QPointF(0, 500), 600);
             app.advance(5000);
         }
-        const qreal helpBottom = view->helpButton()->mapToItem(view, QPointF(0, HelpButton::HEIGHT)).y();
+        const qreal helpBottom = SceneItems::firstOf<HelpButton>(view)->mapToItem(view, QPointF(0, HelpButton::HEIGHT)).y();
         QVERIFY(helpBottom <= AppConfig::BOUNDS_RECT.height());
         // The More button shows whole, also where the visible width is less than the canvas.
-        const QRectF more = view->moreButton()->mapRectToItem(view, view->moreButton()->childrenBoundingRect());
+        const QRectF more = SceneItems::firstOf<MoreButton>(view)->mapRectToItem(view, SceneItems::firstOf<MoreButton>(view)->childrenBoundingRect());
         QVERIFY(more.right() <= AppConfig::BOUNDS_RECT.width());
     }
 
@@ -319,9 +320,9 @@ private slots:
         QVERIFY(view);
         const QGraphicsItem* target = nullptr;
         if (button == QLatin1String("MORE PLUMLEAF")) {
-            target = view->moreButton();
+            target = SceneItems::firstOf<MoreButton>(view);
         } else if (button == QLatin1String("HELP")) {
-            target = view->helpButton();
+            target = SceneItems::firstOf<HelpButton>(view);
         } else {
             target = view->menuButtons()[FIXED.indexOf(button)];
         }

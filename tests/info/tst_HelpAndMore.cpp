@@ -54,7 +54,7 @@ void tapHomeButton(AppHarness& app, bool help)
 {
     auto* home = dynamic_cast<HomeScreenView*>(app.currentView());
     QVERIFY(home);
-    QGraphicsItem* button = help ? static_cast<QGraphicsItem*>(home->helpButton()) : home->moreButton();
+    QGraphicsItem* button = help ? static_cast<QGraphicsItem*>(SceneItems::firstOf<HelpButton>(home)) : SceneItems::firstOf<MoreButton>(home);
     app.tap(canvasCentre(app, button));
     settle(app);
 }

@@ -442,7 +442,7 @@ bool ScreenTour::mealsList()
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("meals_no_favorites"));
-    if (!tap(list->noFavoritesModal()->okButton(), QStringLiteral("No Favorites OK"))) {
+    if (!tap(SceneItems::firstOf<NoFavorites>(list)->okButton(), QStringLiteral("No Favorites OK"))) {
         return false;
     }
     _app->advance(SLIDE_MS);

@@ -46,7 +46,6 @@ public:
     const QList<MealInfoLine*>& currentMeals() const { return _currentMeals; }
     MealInfoLine* mealLine(const QString& recipeID) const { return _mealsObject.value(recipeID); }
     MealMenu* mealMenu() const { return _mealMenu; }
-    NoFavorites* noFavoritesModal() const { return _noFavoritesModal; }
     // Whether the no-favourites modal is on display.
     bool noFavoritesShown() const;
     DragVerticalUtils* dragUtil() const { return _scroller; }
