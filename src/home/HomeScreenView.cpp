@@ -24,6 +24,8 @@
 #include <QGraphicsRectItem>
 #include <QPen>
 
+#include <utility>
+
 namespace {
 void slideTo(const QString& screen)
 {
@@ -134,7 +136,7 @@ void HomeScreenView::showBackground()
 
 void HomeScreenView::enableScrolling()
 {
-    _scroller = std::make_unique<DragVerticalUtils>();
+    _scroller = new DragVerticalUtils(this);
     _scroller->enable(_dragContainer,
                       QRectF(0, _dragContainer->y(), AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.height()),
                       {.overshoot = false});
@@ -175,9 +177,6 @@ void HomeScreenView::doDispose()
         button->dispose();
     }
     if (_scroller) {
-        _scroller->disconnect(this);
-        _scroller->disable();
-        _scroller->dispose();
-        _scroller.reset();
+        std::exchange(_scroller, nullptr)->discard();
     }
 }

@@ -36,11 +36,9 @@ public:
 
     // Every menu button, fixed ones first, in display order.
     const QList<MenuButton*>& menuButtons() const { return _menuButtons; }
-    MoreButton* moreButton() const { return _moreButton; }
-    HelpButton* helpButton() const { return _helpButton; }
     DragContainer* dragContainer() const { return _dragContainer; }
     // The scroller, made when the column does not fit, else none.
-    DragVerticalUtils* scroller() const { return _scroller.get(); }
+    DragVerticalUtils* scroller() const { return _scroller; }
     // Whether the screen shows its own background and fill (only when it scrolls).
     bool showsBackground() const { return _backgroundShown; }
 
@@ -68,6 +66,6 @@ private:
     QList<MenuButton*> _menuButtons;
     MoreButton* _moreButton = nullptr;
     HelpButton* _helpButton = nullptr;
-    std::unique_ptr<DragVerticalUtils> _scroller;
+    DragVerticalUtils* _scroller = nullptr;
     bool _backgroundShown = false;
 };

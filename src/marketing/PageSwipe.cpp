@@ -1,7 +1,6 @@
 #include "marketing/PageSwipe.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "marketing/PageBullets.h"
 #include "marketing/PageStrip.h"
 #include "platform/Device.h"
@@ -11,6 +10,8 @@
 #include "utils/DragVerticalUtils.h"
 
 #include <QtMath>
+
+#include <utility>
 
 PageSwipe::PageSwipe(Sprite* content, PageStrip* strip, PageBullets* bullets, qreal followAllowance, QObject* parent)
     : QObject(parent)
@@ -46,7 +47,7 @@ void PageSwipe::stop()
 
 void PageSwipe::listenForPress()
 {
-    Stage* stage = SessionManager::stage();
+    Stage* stage = Stage::current();
     if (!stage || !_started || _pressListener.active()) {
         return;
     }
@@ -61,7 +62,7 @@ void PageSwipe::stopFollowing()
 
 void PageSwipe::onPress(PointerEvent& event)
 {
-    Stage* stage = SessionManager::stage();
+    Stage* stage = Stage::current();
     _pressPos = event.scenePos();
     // Until the release this gesture is the only one followed.
     _pressListener.reset();
@@ -93,7 +94,7 @@ void PageSwipe::beginSlide()
 {
     if (!_sliding) {
         _sliding = true;
-        SessionManager::stage()->cancelPress();
+        Stage::current()->cancelPress();
         emit slideBegan();
     }
 }
@@ -142,7 +143,7 @@ void PageSwipe::beginVerticalScroll(PointerEvent& event)
     });
     _scroller->enable(_content, QRectF(0, 0, PageStrip::PAGE_WIDTH, scrollWindowHeight()), {.overshoot = false});
     // The pages move under the finger, so its release would land on the button it pressed.
-    SessionManager::stage()->cancelPress();
+    Stage::current()->cancelPress();
     emit slideBegan();
     _scroller->trigger(event);
 }
@@ -163,13 +164,8 @@ void PageSwipe::endVerticalScroll()
     if (!_scroller) {
         return;
     }
-    DragVerticalUtils* scroller = _scroller;
-    _scroller = nullptr;
-    scroller->disconnect(this);
-    scroller->disable();
-    scroller->dispose();
     // It may be sending the notification that ends it.
-    scroller->deleteLater();
+    std::exchange(_scroller, nullptr)->discard();
 }
 
 qreal PageSwipe::scrollWindowHeight() const

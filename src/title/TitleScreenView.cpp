@@ -23,6 +23,8 @@
 #include <QPen>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 constexpr qreal CAPTION_Y = 660;
 constexpr qreal PICTURE_GAP = 15;
@@ -117,10 +119,7 @@ void TitleScreenView::doDispose()
     }
     _tapListener.reset();
     if (_scroller) {
-        _scroller->disconnect(this);
-        _scroller->disable();
-        _scroller->dispose();
-        _scroller.reset();
+        std::exchange(_scroller, nullptr)->discard();
     }
 }
 
@@ -194,8 +193,8 @@ void TitleScreenView::showPicture(const QImage& image)
 
 void TitleScreenView::enableScrolling()
 {
-    _scroller = std::make_unique<DragVerticalUtils>();
-    connect(_scroller.get(), &DragVerticalUtils::dragEvent, this, &TitleScreenView::handleDrag);
+    _scroller = new DragVerticalUtils(this);
+    connect(_scroller, &DragVerticalUtils::dragEvent, this, &TitleScreenView::handleDrag);
     const bool iOS7 = Device::instance().osName().contains(QLatin1String("iPhone OS 7"));
     const qreal height = AppConfig::BOUNDS_RECT.height() + (iOS7 ? 0 : 40);
     _scroller->enable(_view, QRectF(0, 0, AppConfig::APP_WIDTH, height), {.overshoot = false});

@@ -41,7 +41,7 @@ public:
     // The sponsor picture once it has loaded, else none.
     Bitmap* sponsorImage() const { return _sponsorImage; }
     // The scroller, made when the picture reaches below the screen, else none.
-    DragVerticalUtils* scroller() const { return _scroller.get(); }
+    DragVerticalUtils* scroller() const { return _scroller; }
 
 protected:
     void doInit() override;
@@ -71,7 +71,7 @@ private:
     int _pictureRequest = 0;
     Subscription _tapListener;
     std::unique_ptr<OneShotTimer> _displayTimer;
-    std::unique_ptr<DragVerticalUtils> _scroller;
+    DragVerticalUtils* _scroller = nullptr;
     bool _sponsorLoading = false;
     bool _movedOn = false;
 };

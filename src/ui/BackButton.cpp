@@ -1,6 +1,5 @@
 #include "ui/BackButton.h"
 
-#include "app/model/SessionManager.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Stage.h"
 
@@ -15,7 +14,7 @@ BackButton::BackButton(QGraphicsItem* parent)
     auto* hitArea = new QGraphicsRectItem(-10, -30, icon.width() + 50, icon.height() + 50, this);
     hitArea->setPen(Qt::NoPen);
     setCacheMode(DeviceCoordinateCache);
-    if (Stage* stage = SessionManager::stage()) {
+    if (Stage* stage = Stage::current()) {
         stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
     }
 }

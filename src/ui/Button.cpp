@@ -1,7 +1,6 @@
 #include "ui/Button.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Stage.h"
 
@@ -14,9 +13,9 @@ qreal Button::effectScale()
 Button::Button(QGraphicsItem* parent)
     : Sprite(parent)
 {
-    Stage* stage = SessionManager::stage();
+    Stage* stage = Stage::current();
     if (!stage) {
-        DebugLog::log(QStringLiteral("Button: no stage to listen on; SessionManager::setStage() comes first"));
+        DebugLog::log(QStringLiteral("Button: no stage to listen on; the stage is made first"));
         return;
     }
     _pressListener = stage->subscribe(this, PointerEvent::Press, [this](PointerEvent& event) { handleMouseDown(&event); });

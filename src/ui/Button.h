@@ -8,8 +8,8 @@
 class PointerEvent;
 
 // A pressable control: shows its pressed look as soon as it is pressed and drops it
-// on a release anywhere on the stage or when the press becomes a drag (SessionManager::stage(), set before the first
-// button is made). A tap on it is announced by tapped().
+// on a release anywhere on the stage or when the press becomes a drag (Stage::current(), made
+// before the first button). A tap on it is announced by tapped().
 class Button : public Sprite
 {
     Q_OBJECT

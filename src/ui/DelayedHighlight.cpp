@@ -1,6 +1,5 @@
 #include "ui/DelayedHighlight.h"
 
-#include "app/model/SessionManager.h"
 #include "platform/OneShotTimer.h"
 #include "platform/Stage.h"
 
@@ -9,7 +8,7 @@
 DelayedHighlight::DelayedHighlight(QGraphicsObject* control, qint64 delayMs, std::function<void(bool)> showLook)
     : QObject(control)
     , _control(control)
-    , _stage(SessionManager::stage())
+    , _stage(Stage::current())
     , _delay(new OneShotTimer(delayMs, this))
     , _showLook(std::move(showLook))
 {
@@ -19,7 +18,7 @@ DelayedHighlight::DelayedHighlight(QGraphicsObject* control, qint64 delayMs, std
 void DelayedHighlight::enable()
 {
     if (!_stage) {
-        _stage = SessionManager::stage();
+        _stage = Stage::current();
     }
     if (!_stage || _pressListener.active()) {
         return;

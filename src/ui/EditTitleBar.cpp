@@ -1,6 +1,5 @@
 #include "ui/EditTitleBar.h"
 
-#include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
 #include "platform/GlowEffect.h"
 #include "platform/Stage.h"
@@ -38,7 +37,7 @@ EditTitleBar::EditTitleBar(const QString& titleText, const QString& editableScre
     , _editableScreen(editableScreen)
     , _editEvent(editEvent)
     , _doneEvent(doneEvent)
-    , _stage(SessionManager::stage())
+    , _stage(Stage::current())
 {
     // At the visible right end of the bar.
     const qreal right = ResizeUtils::visibleWidth();

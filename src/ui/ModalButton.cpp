@@ -1,6 +1,5 @@
 #include "ui/ModalButton.h"
 
-#include "app/model/SessionManager.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "ui/Button.h"
@@ -50,7 +49,7 @@ ModalButton::ModalButton(qreal buttonWidth, bool boldText, QGraphicsItem* parent
     auto* hitArea = new QGraphicsRectItem(0, 0, _width, HEIGHT, this);
     hitArea->setPen(Qt::NoPen);
 
-    if (Stage* stage = SessionManager::stage()) {
+    if (Stage* stage = Stage::current()) {
         stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
     }
     enable();

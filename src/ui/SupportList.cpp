@@ -1,11 +1,12 @@
 #include "ui/SupportList.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Stage.h"
 #include "ui/SupportTextButton.h"
 #include "utils/DragVerticalUtils.h"
+
+#include <utility>
 
 namespace {
 // The scroll window stops this much short of the visible height.
@@ -36,7 +37,7 @@ SupportTextButton* SupportList::addRow(const QString& text, const QString& type)
 void SupportList::init()
 {
     // A row's highlight is still pending after a quick tap; any release clears it.
-    if (Stage* stage = SessionManager::stage(); stage && !_releaseListener.active()) {
+    if (Stage* stage = Stage::current(); stage && !_releaseListener.active()) {
         _releaseListener = stage->subscribe(nullptr, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
     }
     // Scrolls once the rows and a row's height of room below them pass the visible bottom.
@@ -55,11 +56,7 @@ void SupportList::dispose()
     }
     _releaseListener.reset();
     if (_scroller) {
-        _scroller->disconnect(this);
-        _scroller->disable();
-        _scroller->dispose();
-        _scroller->deleteLater();
-        _scroller = nullptr;
+        std::exchange(_scroller, nullptr)->discard();
     }
 }
 

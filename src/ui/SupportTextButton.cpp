@@ -1,7 +1,6 @@
 #include "ui/SupportTextButton.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -47,7 +46,7 @@ SupportTextButton::SupportTextButton(QGraphicsItem* parent)
 
     // A pending delay still runs after a release; the screen unselects the rows.
     _highlight->enable();
-    if (Stage* stage = SessionManager::stage()) {
+    if (Stage* stage = Stage::current()) {
         stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
     }
 }

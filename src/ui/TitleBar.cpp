@@ -1,7 +1,6 @@
 #include "ui/TitleBar.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
 #include "event/NavigationEvent.h"
 #include "platform/DropShadow.h"
@@ -29,7 +28,7 @@ const QString TITLE_FONT = QStringLiteral("BurbankSmall");
 
 TitleBar::TitleBar(QGraphicsItem* parent)
     : Bar(parent)
-    , _stage(SessionManager::stage())
+    , _stage(Stage::current())
 {
     const qreal width = AppConfig::APP_WIDTH;
     auto* shadowed = new Sprite(this);

@@ -1,6 +1,5 @@
 #include "utils/DragVerticalUtils.h"
 
-#include "app/model/SessionManager.h"
 #include "platform/BitmapCacheMask.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -59,7 +58,7 @@ void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bou
     if (_enabled) {
         disable();
     }
-    _stage = SessionManager::stage();
+    _stage = Stage::current();
     _content = draggableClip;
     _bounds = bounds;
     _mask = options.mask;
@@ -122,6 +121,14 @@ void DragVerticalUtils::dispose()
         _mask->dispose();
     }
     _mask = nullptr;
+}
+
+void DragVerticalUtils::discard()
+{
+    disconnect();
+    disable();
+    dispose();
+    deleteLater();
 }
 
 void DragVerticalUtils::forceStop()

@@ -60,6 +60,9 @@ public:
     void resetBounds(const QRectF& bounds);
     // Disposes the mask, if any, and forgets it.
     void dispose();
+    // Disables, disposes, drops every connection and deletes the scroller once control is back
+    // in the event loop: an owner lets go of its scroller this way, even from one of its signals.
+    void discard();
     // Whether the gesture is a drag (from INIT until the drag ends).
     bool isDragging() const { return _dragging; }
     // During a throw, the movement of the last step (previous y - y; positive upwards).

@@ -333,6 +333,27 @@ private slots:
         QVERIFY(_content->y() > TOP - 300);
     }
 
+    void aScrollerDiscardedFromItsOwnSignalStopsAndGoesLater()
+    {
+        build(3000);
+        QPointer<DragVerticalUtils> scroller = _scroller.release();
+        connect(scroller, &DragVerticalUtils::dragEvent, this, [scroller](const DragEvent& event) {
+            if (event.type() == DragEvent::START) {
+                scroller->discard();
+            }
+        });
+        drag(600, steps(5, -40, 16));
+        settle();
+        // Nothing is heard from it after the drag began.
+        QCOMPARE(_events, QStringList{DragEvent::START});
+        const qreal stoppedAt = _content->y();
+        drag(600, steps(5, -40, 16));
+        QCOMPARE(_content->y(), stoppedAt);
+        QVERIFY(scroller);
+        QCoreApplication::sendPostedEvents(scroller, QEvent::DeferredDelete);
+        QVERIFY(!scroller);
+    }
+
     void bitmapCacheMaskIsTheWindowOntoTheContent()
     {
         build(3000);

@@ -1,17 +1,15 @@
 #include "AppHarness.h"
+#include "SceneItems.h"
+#include "StandInScreens.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
 #include "app/constants/SessionActivity.h"
-#include "app/factory/model/AppModelFactory.h"
-#include "app/factory/view/AppViewFactory.h"
 #include "app/model/AppModel.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/RemoteContentBounds.h"
 #include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
-#include "app/view/AppScreenModel.h"
-#include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
 #include "home/DragContainer.h"
 #include "home/HelpButton.h"
@@ -31,39 +29,6 @@
 #include <QTest>
 
 namespace {
-
-// The screens home leads to, as plain stand-ins.
-class TargetModel : public AppScreenModel
-{
-public:
-    explicit TargetModel(const QString& name)
-        : _name(name)
-    {
-    }
-    QString screenName() const override { return _name; }
-
-private:
-    QString _name;
-};
-
-class TargetView : public AppScreenView
-{
-public:
-    explicit TargetView(const QString& name)
-        : _name(name)
-    {
-    }
-    QString screenName() const override { return _name; }
-
-private:
-    QString _name;
-};
-
-bool isTarget(const QString& name)
-{
-    return name == AppScreenName::MEALS_LIST || name == AppScreenName::MEALS_CALENDAR
-        || name == AppScreenName::SHOPPING_CALENDAR || name == AppScreenName::MORE || name == AppScreenName::HELP;
-}
 
 QJsonObject homeButton(const QString& text, const QJsonValue& sort, const QString& url = QString())
 {
@@ -125,11 +90,9 @@ private:
 private slots:
     void initTestCase()
     {
-        AppModelFactory::setTestMaker([](const QString& name) -> std::unique_ptr<AppScreenModel> {
-            return isTarget(name) ? std::make_unique<TargetModel>(name) : nullptr;
-        });
-        AppViewFactory::setTestMaker(
-            [](const QString& name) -> AppScreenView* { return isTarget(name) ? new TargetView(name) : nullptr; });
+        // The screens home leads to.
+        StandInScreens::install({AppScreenName::MEALS_LIST, AppScreenName::MEALS_CALENDAR,
+                                 AppScreenName::SHOPPING_CALENDAR, AppScreenName::MORE, AppScreenName::HELP});
     }
 
     void remoteButtonsFollowTheirSortOrder_data()
@@ -209,10 +172,10 @@ private slots:
         QVERIFY(!view->dragContainer()->hasMask());
         const MenuButton* last = view->menuButtons().last();
         const qreal bottom = last->y() + MenuButton::FACE_HEIGHT;
-        QVERIFY(view->moreButton()->y() >= bottom && view->moreButton()->y() < bottom + 20);
-        QCOMPARE(view->helpButton()->y(), view->moreButton()->y());
-        QCOMPARE(view->moreButton()->x(), HomeScreenView::MORE_X);
-        QCOMPARE(view->helpButton()->x(), HomeScreenView::HELP_X);
+        QVERIFY(SceneItems::firstOf<MoreButton>(view)->y() >= bottom && SceneItems::firstOf<MoreButton>(view)->y() < bottom + 20);
+        QCOMPARE(SceneItems::firstOf<HelpButton>(view)->y(), SceneItems::firstOf<MoreButton>(view)->y());
+        QCOMPARE(SceneItems::firstOf<MoreButton>(view)->x(), HomeScreenView::MORE_X);
+        QCOMPARE(SceneItems::firstOf<HelpButton>(view)->x(), HomeScreenView::HELP_X);
 
         // A swipe moves nothing and the buttons still take taps.
         app.drag(QPointF(320, 900), QPointF(320, 500), 200);
@@ -235,7 +198,7 @@ private slots:
         QCOMPARE(mask.topLeft(), QPointF(0, 0));
         QCOMPARE(mask.width(), 640.0);
         QVERIFY(mask.height() > AppConfig::BOUNDS_RECT.height());
-        QVERIFY(mask.height() >= view->helpButton()->mapToItem(view->dragContainer(), QPointF(0, HelpButton::HEIGHT)).y());
+        QVERIFY(mask.height() >= SceneItems::firstOf<HelpButton>(view)->mapToItem(view->dragContainer(), QPointF(0, HelpButton::HEIGHT)).y());
         app.savePng(QStringLiteral("home_640x960_top"));
 
         // Pressing a button, then dragging: the button lets go of its pressed look.
@@ -261,7 +224,7 @@ private slots:
         app.savePng(QStringLiteral("home_640x960_scrolled"));
 
         // Scrolled to the end, the buttons at the bottom are in view and take taps again.
-        app.tap(centreOf(app, view->helpButton()));
+        app.tap(centreOf(app, SceneItems::firstOf<HelpButton>(view)));
         app.advance(1000);
         QCOMPARE(app.currentScreenName(), AppScreenName::HELP);
     }
@@ -297,10 +260,10 @@ private slots:
             app.drag(start, start - QPointF(0, 500), 600);
             app.advance(5000);
         }
-        const qreal helpBottom = view->helpButton()->mapToItem(view, QPointF(0, HelpButton::HEIGHT)).y();
+        const qreal helpBottom = SceneItems::firstOf<HelpButton>(view)->mapToItem(view, QPointF(0, HelpButton::HEIGHT)).y();
         QVERIFY(helpBottom <= AppConfig::BOUNDS_RECT.height());
         // The More button shows whole, also where the visible width is less than the canvas.
-        const QRectF more = view->moreButton()->mapRectToItem(view, view->moreButton()->childrenBoundingRect());
+        const QRectF more = SceneItems::firstOf<MoreButton>(view)->mapRectToItem(view, SceneItems::firstOf<MoreButton>(view)->childrenBoundingRect());
         QVERIFY(more.right() <= AppConfig::BOUNDS_RECT.width());
     }
 
@@ -357,9 +320,9 @@ private slots:
         QVERIFY(view);
         const QGraphicsItem* target = nullptr;
         if (button == QLatin1String("MORE PLUMLEAF")) {
-            target = view->moreButton();
+            target = SceneItems::firstOf<MoreButton>(view);
         } else if (button == QLatin1String("HELP")) {
-            target = view->helpButton();
+            target = SceneItems::firstOf<HelpButton>(view);
         } else {
             target = view->menuButtons()[FIXED.indexOf(button)];
         }

@@ -5,6 +5,7 @@
 // its text, read the page bullets.
 
 #include "AppHarness.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/model/CalendarManager.h"
@@ -21,36 +22,7 @@
 #include <QJsonObject>
 #include <QTest>
 
-#include <functional>
-
 namespace info {
-
-// Every item of type T under root, in drawing order.
-template <typename T>
-QList<T*> itemsOf(QGraphicsItem* root)
-{
-    QList<T*> found;
-    if (!root) {
-        return found;
-    }
-    std::function<void(QGraphicsItem*)> visit = [&](QGraphicsItem* item) {
-        if (T* typed = dynamic_cast<T*>(item)) {
-            found << typed;
-        }
-        for (QGraphicsItem* child : item->childItems()) {
-            visit(child);
-        }
-    };
-    visit(root);
-    return found;
-}
-
-template <typename T>
-T* firstOf(QGraphicsItem* root)
-{
-    const QList<T*> items = itemsOf<T>(root);
-    return items.isEmpty() ? nullptr : items.first();
-}
 
 // Stores the first-run flags as a previous run left them.
 inline void storeFlags(bool marketing, bool onboarding)
@@ -137,13 +109,13 @@ inline void swipeThroughTour(AppHarness& app, int pages)
 
 inline int highlightedBullet(AppHarness& app)
 {
-    PageBullets* bullets = firstOf<PageBullets>(app.currentView());
+    PageBullets* bullets = SceneItems::firstOf<PageBullets>(app.currentView(), false);
     return bullets ? bullets->highlightedPage() : -2;
 }
 
 inline qreal stripX(AppHarness& app)
 {
-    PageStrip* strip = firstOf<PageStrip>(app.currentView());
+    PageStrip* strip = SceneItems::firstOf<PageStrip>(app.currentView(), false);
     return strip ? strip->x() : qQNaN();
 }
 
@@ -155,22 +127,12 @@ inline QPointF canvasCentre(AppHarness& app, QGraphicsItem* item)
 
 inline RectangleButton* rectangleButton(AppHarness& app, const QString& text)
 {
-    for (RectangleButton* button : itemsOf<RectangleButton>(app.currentView())) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
+    return SceneItems::withText<RectangleButton>(app.currentView(), text, false);
 }
 
 inline SupportTextButton* row(AppHarness& app, const QString& text)
 {
-    for (SupportTextButton* button : itemsOf<SupportTextButton>(app.currentView())) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
+    return SceneItems::withText<SupportTextButton>(app.currentView(), text, false);
 }
 
 // Taps a row or button of the current screen by its text.

@@ -54,14 +54,14 @@ void tapHomeButton(AppHarness& app, bool help)
 {
     auto* home = dynamic_cast<HomeScreenView*>(app.currentView());
     QVERIFY(home);
-    QGraphicsItem* button = help ? static_cast<QGraphicsItem*>(home->helpButton()) : home->moreButton();
+    QGraphicsItem* button = help ? static_cast<QGraphicsItem*>(SceneItems::firstOf<HelpButton>(home)) : SceneItems::firstOf<MoreButton>(home);
     app.tap(canvasCentre(app, button));
     settle(app);
 }
 
 void tapBackButton(AppHarness& app)
 {
-    BackButton* back = firstOf<BackButton>(app.currentView());
+    BackButton* back = SceneItems::firstOf<BackButton>(app.currentView(), false);
     QVERIFY(back);
     app.tap(canvasCentre(app, back));
     settle(app);
@@ -72,7 +72,7 @@ const QStringList DATA_ROWS = {MoreScreenView::EXPORT_ROW, MoreScreenView::BACKU
 
 QStringList rowTexts(AppHarness& app)
 {
-    QList<SupportTextButton*> rows = itemsOf<SupportTextButton>(app.currentView());
+    QList<SupportTextButton*> rows = SceneItems::itemsOf<SupportTextButton>(app.currentView(), false);
     std::sort(rows.begin(), rows.end(), [](SupportTextButton* a, SupportTextButton* b) { return a->y() < b->y(); });
     QStringList texts;
     for (SupportTextButton* row : rows) {
@@ -223,7 +223,7 @@ void TestHelpAndMore::moreShowsTheLinksBySortPosition()
     QCOMPARE(app.currentScreenName(), AppScreenName::MORE);
     // The links, then the fixed rows of the user's data.
     QCOMPARE(rowTexts(app), (QStringList{"one", "two", "three", "nine"} + DATA_ROWS));
-    const QList<SupportTextButton*> rows = itemsOf<SupportTextButton>(app.currentView());
+    const QList<SupportTextButton*> rows = SceneItems::itemsOf<SupportTextButton>(app.currentView(), false);
     for (int index = 0; index < rows.size(); ++index) {
         QCOMPARE(rows[index]->y(), SupportList::ROWS_TOP + SupportTextButton::HEIGHT * index);
     }
@@ -329,7 +329,7 @@ void TestHelpAndMore::hostileLinkListsAreCappedAndRowsStayOnScreen()
     QCOMPARE(texts.size(), RemoteContentBounds::MAX_MORE_LINKS);
     QCOMPARE(texts.first(), huge.left(RemoteContentBounds::MAX_TEXT_LENGTH));
     QCOMPARE(texts.last(), QStringLiteral("l%1").arg(RemoteContentBounds::MAX_MORE_LINKS - 1));
-    const TextField* label = firstOf<TextField>(row(app, texts.first()));
+    const TextField* label = SceneItems::firstOf<TextField>(row(app, texts.first()), false);
     QVERIFY(label);
     QCOMPARE(label->numLines(), 1);
     QVERIFY(label->textWidth() <= SupportTextButton::RIGHT - SupportTextButton::LEFT);

@@ -84,7 +84,7 @@ void TestInfoScreenPictures::introAndTours()
         app.savePng(QStringLiteral("marketing%1-").arg(page) + size);
         const QImage picture = app.render();
         // The current page's bullet is white.
-        PageBullets* bullets = firstOf<PageBullets>(app.currentView());
+        PageBullets* bullets = SceneItems::firstOf<PageBullets>(app.currentView(), false);
         QVERIFY(isWhite(pixelAt(picture, bullets->mapToScene(bullets->dotCentre(page - 1)))));
         if (page < 4) {
             swipe(app, -200);
@@ -140,7 +140,7 @@ void TestInfoScreenPictures::helpAndMore()
     settle(app);
     app.savePng(QStringLiteral("more-") + tag);
     // The links and the three rows of the user's data.
-    QCOMPARE(itemsOf<SupportTextButton>(app.currentView()).size(), links + 3);
+    QCOMPARE(SceneItems::itemsOf<SupportTextButton>(app.currentView(), false).size(), links + 3);
 }
 
 QTEST_MAIN(TestInfoScreenPictures)

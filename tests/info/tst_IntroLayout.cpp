@@ -46,7 +46,7 @@ void TestIntroLayout::placesFollowTheVisibleArea()
     // The background clip is the view's first child.
     QCOMPARE(view->childItems().first()->y(), backgroundY);
 
-    TextField* question = firstOf<TextField>(view);
+    TextField* question = SceneItems::firstOf<TextField>(view, false);
     QCOMPARE(question->text(), QStringLiteral("Do you have the \r Plumleaf Diva book?"));
     QCOMPARE(question->numLines(), 2);
     QCOMPARE(question->y(), 0.05 * height);
@@ -59,7 +59,7 @@ void TestIntroLayout::placesFollowTheVisibleArea()
     QCOMPARE(yes->x() + RectangleButton::WIDTH / 2, width / 2);
     QCOMPARE(no->x() + RectangleButton::WIDTH / 2, width / 2);
 
-    Bitmap* book = firstOf<Bitmap>(view);
+    Bitmap* book = SceneItems::firstOf<Bitmap>(view, false);
     QCOMPARE(book->scale(), height / 1136);
     const QRectF bookRect = book->mapRectToParent(book->boundingRect());
     QVERIFY(qAbs(bookRect.center().x() - width / 2) < 1e-6);

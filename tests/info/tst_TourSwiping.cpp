@@ -63,7 +63,7 @@ void goToPage(AppHarness& app, int page)
 
 QGraphicsObject* retailerButton(AppHarness& app, const QString& code)
 {
-    for (QGraphicsObject* object : itemsOf<QGraphicsObject>(app.currentView())) {
+    for (QGraphicsObject* object : SceneItems::itemsOf<QGraphicsObject>(app.currentView(), false)) {
         if (object->objectName() == code) {
             return object;
         }
@@ -179,7 +179,7 @@ void TestTourSwiping::onAShortScreenAVerticalGestureScrolls()
     device.osName = os;
     AppHarness app(device, false);
     openTour(app, tour);
-    PageStrip* strip = firstOf<PageStrip>(app.currentView());
+    PageStrip* strip = SceneItems::firstOf<PageStrip>(app.currentView(), false);
     QGraphicsItem* content = strip->parentItem();
 
     // A mostly vertical flick: the pages scroll to their bottom and stay on page 0,
@@ -217,7 +217,7 @@ void TestTourSwiping::whenNearlyFittingOnlyMarketingFollowsAtOnce()
     // 640 x 1080 shows all but 56 units of the pages.
     AppHarness app(deviceOf(QSize(640, 1080)), false);
     openTour(app, tour);
-    PageStrip* strip = firstOf<PageStrip>(app.currentView());
+    PageStrip* strip = SceneItems::firstOf<PageStrip>(app.currentView(), false);
     QGraphicsItem* content = strip->parentItem();
 
     Stage* stage = app.stage();
@@ -322,7 +322,7 @@ void TestTourSwiping::narrowScreensShowThePagesMiddle()
         const QRectF plate = button->mapRectToScene(button->boundingRect());
         QVERIFY2(plate.left() >= 0 && plate.right() <= screen.width(), qPrintable(code));
     }
-    PageBullets* bullets = firstOf<PageBullets>(app.currentView());
+    PageBullets* bullets = SceneItems::firstOf<PageBullets>(app.currentView(), false);
     const qreal middle = bullets->mapRectToScene(bullets->boundingRect()).center().x();
     QVERIFY(qAbs(middle - screen.width() / 2.0) < 1);
 }

@@ -30,7 +30,7 @@ MoreScreenView* openMore(AppHarness& app)
     app.start();
     passTitle(app);
     auto* home = dynamic_cast<HomeScreenView*>(app.currentView());
-    app.tap(canvasCentre(app, home->moreButton()));
+    app.tap(canvasCentre(app, SceneItems::firstOf<MoreButton>(home)));
     settle(app);
     return dynamic_cast<MoreScreenView*>(app.currentView());
 }

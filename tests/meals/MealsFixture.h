@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppHarness.h"
+#include "StandInScreens.h"
 
 #include "app/constants/AppScreenName.h"
 #include "app/factory/model/AppModelFactory.h"
@@ -12,7 +13,6 @@
 #include "app/model/RecipeManager.h"
 #include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
-#include "app/view/AppScreenModel.h"
 #include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
 #include "meals/view/PictureLoader.h"
@@ -24,34 +24,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-
-// Stand-ins for the screens the meals screens lead to, so the tests do not
-// depend on how those screens are built.
-class MealsProbeModel : public AppScreenModel
-{
-public:
-    explicit MealsProbeModel(const QString& name)
-        : _name(name)
-    {
-    }
-    QString screenName() const override { return _name; }
-
-private:
-    QString _name;
-};
-
-class MealsProbeView : public AppScreenView
-{
-public:
-    explicit MealsProbeView(const QString& name)
-        : _name(name)
-    {
-    }
-    QString screenName() const override { return _name; }
-
-private:
-    QString _name;
-};
 
 // The whole app on a test device, with meal pictures in a folder of the test's
 // own (a thumbnail and a description picture for every recipe unless left out)
@@ -77,13 +49,7 @@ public:
             writePictures(_pictures.path(), missingPictures);
             PictureLoader::setRootFolder(_pictures.path());
         }
-        const QStringList probed = {AppScreenName::HOME, AppScreenName::MEALS_CALENDAR};
-        AppModelFactory::setTestMaker([probed](const QString& name) -> std::unique_ptr<AppScreenModel> {
-            return probed.contains(name) ? std::make_unique<MealsProbeModel>(name) : nullptr;
-        });
-        AppViewFactory::setTestMaker([probed](const QString& name) -> AppScreenView* {
-            return probed.contains(name) ? new MealsProbeView(name) : nullptr;
-        });
+        StandInScreens::install({AppScreenName::HOME, AppScreenName::MEALS_CALENDAR});
         CalendarManager::getInstance();
         FavoriteManager::getInstance();
         IngredientManager::getInstance();

@@ -1,4 +1,5 @@
 #include "MealsFixture.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/MealCategories.h"
@@ -81,8 +82,8 @@ private slots:
                  QPointF(640 - toggle.width() / 2, 108 + 629 - toggle.height() / 2));
         QVERIFY(view->favoriteButton()->isActive());
         QVERIFY(!view->pictureBand()->isVisible());
-        QCOMPARE(view->mealTitle()->text(), QStringLiteral("Meals & Snacks"));
-        QCOMPARE(view->mealTitle()->titleName(), QStringLiteral("meals"));
+        QCOMPARE(SceneItems::firstOf<MealsTitleView>(view)->text(), QStringLiteral("Meals & Snacks"));
+        QCOMPARE(SceneItems::firstOf<MealsTitleView>(view)->titleName(), QStringLiteral("meals"));
     }
 
     void aMissingPictureLeavesItsPlaceEmpty()

@@ -1,4 +1,5 @@
 #include "MealsFixture.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/MealCategories.h"
@@ -243,9 +244,9 @@ private slots:
         f.app.advance(MealsFixture::SLIDE_MS);
         QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_LIST);
 
-        f.app.tap(f.centreOf(view->noFavoritesModal()->okButton()));
+        f.app.tap(f.centreOf(SceneItems::firstOf<NoFavorites>(view, false)->okButton()));
         QVERIFY(!view->noFavoritesShown());
-        QVERIFY(!view->noFavoritesModal()->okButton()->selected());
+        QVERIFY(!SceneItems::firstOf<NoFavorites>(view, false)->okButton()->selected());
 
         // Filtered breakfasts, then Dinner without favourites: the modal and the full dinner list.
         f.app.tap(tabPoint(MealCategories::BREAKFAST));

@@ -15,7 +15,7 @@ namespace {
 QStringList highlighted(QGraphicsItem* screen)
 {
     QStringList lit;
-    for (QGraphicsObject* object : ScreenTour::itemsOf<QGraphicsObject>(screen, false)) {
+    for (QGraphicsObject* object : SceneItems::itemsOf<QGraphicsObject>(screen, false)) {
         const auto* line = qobject_cast<MealInfoLine*>(object);
         const auto* button = qobject_cast<FaceButton*>(object);
         bool on = (line && line->selected()) || (button && button->isPressed());

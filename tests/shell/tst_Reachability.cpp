@@ -101,7 +101,7 @@ public:
                 auditControl(control);
             }
         }
-        for (TextField* text : ScreenTour::itemsOf<TextField>(_screen)) {
+        for (TextField* text : SceneItems::itemsOf<TextField>(_screen)) {
             if (shown(text) && !flat(text->text()).isEmpty()) {
                 auditText(text);
             }
@@ -242,7 +242,7 @@ private:
     // block holding the strip scrolls in a window of the visible height.
     void findPageScroll()
     {
-        for (PageStrip* strip : ScreenTour::itemsOf<PageStrip>(_screen)) {
+        for (PageStrip* strip : SceneItems::itemsOf<PageStrip>(_screen)) {
             QGraphicsObject* content = strip->parentObject();
             if (!content || !content->parentItem()) {
                 continue;
@@ -267,7 +267,7 @@ private:
     void findOverlays()
     {
         // The topmost open modal takes all input; a tip bubble may cover the rows beside it.
-        for (QGraphicsItem* item : ScreenTour::itemsOf<QGraphicsItem>(_screen)) {
+        for (QGraphicsItem* item : SceneItems::itemsOf<QGraphicsItem>(_screen)) {
             if (!shown(item)) {
                 continue;
             }
@@ -327,7 +327,7 @@ private:
         if (auto* field = dynamic_cast<const TextField*>(item)) {
             text = field->text();
         } else {
-            for (TextField* field : ScreenTour::itemsOf<TextField>(const_cast<QGraphicsItem*>(item))) {
+            for (TextField* field : SceneItems::itemsOf<TextField>(const_cast<QGraphicsItem*>(item))) {
                 if (!flat(field->text()).isEmpty()) {
                     text = field->text();
                     break;

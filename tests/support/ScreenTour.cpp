@@ -308,7 +308,7 @@ void ScreenTour::scrollIntoView(const QGraphicsItem* item)
 template <typename T>
 bool ScreenTour::tapText(const QString& text)
 {
-    for (T* control : itemsOf<T>(_app->currentView())) {
+    for (T* control : SceneItems::itemsOf<T>(_app->currentView())) {
         if (joined(control->text()) == joined(text)) {
             return tap(control, QStringLiteral("\"%1\"").arg(text));
         }
@@ -319,7 +319,7 @@ bool ScreenTour::tapText(const QString& text)
 bool ScreenTour::back()
 {
     // The title bar's back arrow; screens without one take the device's Back key.
-    const QList<BackButton*> buttons = itemsOf<BackButton>(_app->currentView());
+    const QList<BackButton*> buttons = SceneItems::itemsOf<BackButton>(_app->currentView());
     if (!buttons.isEmpty()) {
         return tap(buttons.first(), QStringLiteral("back button"));
     }
@@ -388,7 +388,7 @@ bool ScreenTour::firstRun()
                  {AppScreenName::ONBOARDING, QStringLiteral("onboarding_"), 6, AppScreenName::HOME}};
     for (const auto& tour : tours) {
         for (int page = 1; page <= tour.pages; ++page) {
-            const QList<PageBullets*> bullets = itemsOf<PageBullets>(_app->currentView());
+            const QList<PageBullets*> bullets = SceneItems::itemsOf<PageBullets>(_app->currentView());
             if (_app->currentScreenName() != tour.screen || bullets.isEmpty()
                 || bullets.first()->highlightedPage() != page - 1) {
                 return fail(QStringLiteral("expected page %1 of %2").arg(page).arg(tour.screen));
@@ -442,7 +442,7 @@ bool ScreenTour::mealsList()
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("meals_no_favorites"));
-    if (!tap(list->noFavoritesModal()->okButton(), QStringLiteral("No Favorites OK"))) {
+    if (!tap(SceneItems::firstOf<NoFavorites>(list)->okButton(), QStringLiteral("No Favorites OK"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -485,7 +485,7 @@ bool ScreenTour::mealsList()
     if (!place) {
         return fail(QStringLiteral("no breakfast place on the calendar"));
     }
-    const QList<mealcalendar::AddButton*> adds = itemsOf<mealcalendar::AddButton>(place);
+    const QList<mealcalendar::AddButton*> adds = SceneItems::itemsOf<mealcalendar::AddButton>(place);
     if (!tap(adds.isEmpty() ? static_cast<QGraphicsItem*>(place) : adds.first(), QStringLiteral("breakfast place"))) {
         return false;
     }
@@ -552,7 +552,7 @@ bool ScreenTour::mealsCalendar()
     _app->advance(SLIDE_MS);
     // An empty place seeks its meal in the list.
     MealSection* place = calendar->dayPlan()->section(MealCategories::LUNCH);
-    const QList<mealcalendar::AddButton*> adds = place ? itemsOf<mealcalendar::AddButton>(place) : QList<mealcalendar::AddButton*>();
+    const QList<mealcalendar::AddButton*> adds = place ? SceneItems::itemsOf<mealcalendar::AddButton>(place) : QList<mealcalendar::AddButton*>();
     if (!place || !tap(adds.isEmpty() ? static_cast<QGraphicsItem*>(place) : adds.first(), QStringLiteral("lunch place"))
         || !expectScreen(AppScreenName::MEALS_LIST)) {
         return false;
@@ -629,7 +629,7 @@ bool ScreenTour::shopping()
     // The first row with a tip whose tip button can be hit.
     RecommendationButton* tip = nullptr;
     IngredientCheckButton* tipRow = nullptr;
-    for (IngredientCheckButton* row : itemsOf<IngredientCheckButton>(list)) {
+    for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(list)) {
         if (row->recommendationButton() && row->recommendationButton()->isVisible() && tapPoint(row->recommendationButton())) {
             tip = row->recommendationButton();
             tipRow = row;
@@ -693,7 +693,7 @@ bool ScreenTour::shopping()
 
 bool ScreenTour::helpAndMore()
 {
-    const QList<HelpButton*> help = itemsOf<HelpButton>(_app->currentView());
+    const QList<HelpButton*> help = SceneItems::itemsOf<HelpButton>(_app->currentView());
     if (!tap(help.value(0), QStringLiteral("Help button")) || !expectScreen(AppScreenName::HELP)) {
         return false;
     }

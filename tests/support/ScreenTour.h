@@ -6,6 +6,7 @@
 // the stage's hit test reaches them, so the same tour works wherever a layout puts them.
 
 #include "AppHarness.h"
+#include "SceneItems.h"
 
 #include <QGraphicsItem>
 #include <QPointF>
@@ -47,9 +48,6 @@ public:
     QString saveRender(const QString& folder, const QString& state) const;
 
     // Scene helpers, usable from tests on any running app.
-    // Every item of type T under root (or the current screen), visible ones only when asked.
-    template <typename T>
-    static QList<T*> itemsOf(QGraphicsItem* root, bool visibleOnly = true);
     // Whether item is ancestor or the same as descendant.
     static bool contains(const QGraphicsItem* item, const QGraphicsItem* descendant);
     // The item's scene rectangle: itself and its visible descendants.
@@ -92,25 +90,3 @@ private:
     QStringList _errors;
     QStringList _visited;
 };
-
-template <typename T>
-QList<T*> ScreenTour::itemsOf(QGraphicsItem* root, bool visibleOnly)
-{
-    QList<T*> found;
-    if (!root) {
-        return found;
-    }
-    std::function<void(QGraphicsItem*)> visit = [&](QGraphicsItem* item) {
-        if (visibleOnly && !item->isVisible()) {
-            return;
-        }
-        if (T* typed = dynamic_cast<T*>(item)) {
-            found << typed;
-        }
-        for (QGraphicsItem* child : item->childItems()) {
-            visit(child);
-        }
-    };
-    visit(root);
-    return found;
-}

@@ -1,13 +1,10 @@
 #include "../remote/LoopbackContent.h"
 #include "AppHarness.h"
+#include "StandInScreens.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
-#include "app/factory/model/AppModelFactory.h"
-#include "app/factory/view/AppViewFactory.h"
 #include "app/model/CalendarManager.h"
-#include "app/view/AppScreenModel.h"
-#include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
 #include "platform/BrowserOpener.h"
 #include "platform/DebugLog.h"
@@ -22,38 +19,6 @@
 #include <QTest>
 
 namespace {
-
-// The screens the title screen leads to, as plain stand-ins.
-class NextModel : public AppScreenModel
-{
-public:
-    explicit NextModel(const QString& name)
-        : _name(name)
-    {
-    }
-    QString screenName() const override { return _name; }
-
-private:
-    QString _name;
-};
-
-class NextView : public AppScreenView
-{
-public:
-    explicit NextView(const QString& name)
-        : _name(name)
-    {
-    }
-    QString screenName() const override { return _name; }
-
-private:
-    QString _name;
-};
-
-bool isNextScreen(const QString& name)
-{
-    return name == AppScreenName::INTRO || name == AppScreenName::ONBOARDING || name == AppScreenName::HOME;
-}
 
 const QString SPONSOR_URL = QStringLiteral("https://freshvalley.example/plumleaf");
 const QString PICTURE_PATH = QStringLiteral("/service/images/sponsor.png");
@@ -134,11 +99,8 @@ private:
 private slots:
     void initTestCase()
     {
-        AppModelFactory::setTestMaker([](const QString& name) -> std::unique_ptr<AppScreenModel> {
-            return isNextScreen(name) ? std::make_unique<NextModel>(name) : nullptr;
-        });
-        AppViewFactory::setTestMaker(
-            [](const QString& name) -> AppScreenView* { return isNextScreen(name) ? new NextView(name) : nullptr; });
+        // The screens the title screen leads to.
+        StandInScreens::install({AppScreenName::INTRO, AppScreenName::ONBOARDING, AppScreenName::HOME});
     }
 
     void init() { _content = std::make_unique<LoopbackContent>(); }

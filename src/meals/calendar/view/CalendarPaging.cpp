@@ -1,6 +1,5 @@
 #include "meals/calendar/view/CalendarPaging.h"
 
-#include "app/model/SessionManager.h"
 #include "meals/calendar/view/ui/CalendarPage.h"
 #include "platform/PointerEvent.h"
 #include "platform/Sprite.h"
@@ -14,7 +13,7 @@
 
 CalendarPaging::CalendarPaging(Sprite* container, PageMaker maker, QObject* parent)
     : QObject(parent)
-    , _stage(SessionManager::stage())
+    , _stage(Stage::current())
     , _container(container)
     , _maker(std::move(maker))
 {

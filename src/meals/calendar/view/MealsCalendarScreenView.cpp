@@ -29,6 +29,8 @@
 #include <QGraphicsRectItem>
 #include <QPen>
 
+#include <utility>
+
 namespace {
 // A tap that ends a glide adds only once the glide has all but stopped.
 constexpr qreal ADD_VELOCITY_LIMIT = 2;
@@ -155,7 +157,7 @@ void MealsCalendarScreenView::doResume()
         SessionManager::setMealDate(Clock::instance().today());
     }
     _paging->showNeighbours();
-    if (!_dragUtil) {
+    if (!_scroller) {
         setUpScroller();
     }
 }
@@ -284,22 +286,18 @@ void MealsCalendarScreenView::setUpScroller()
     }
     const QRectF window(0, planTop(), AppConfig::APP_WIDTH,
                         AppConfig::BOUNDS_RECT.height() - PLAN_BOTTOM_MARGIN - planTop());
-    _dragUtil = new DragVerticalUtils(this);
-    _dragUtil->enable(_dayPlan, window);
-    connect(_dragUtil, &DragVerticalUtils::dragEvent, this, &MealsCalendarScreenView::handleDrag);
+    _scroller = new DragVerticalUtils(this);
+    _scroller->enable(_dayPlan, window);
+    connect(_scroller, &DragVerticalUtils::dragEvent, this, &MealsCalendarScreenView::handleDrag);
 }
 
 void MealsCalendarScreenView::dropScroller()
 {
-    if (!_dragUtil) {
+    if (!_scroller) {
         return;
     }
-    disconnect(_dragUtil, nullptr, this, nullptr);
-    _dragUtil->disable();
-    _dragUtil->dispose();
     // It may be sending the notification that ends it.
-    _dragUtil->deleteLater();
-    _dragUtil = nullptr;
+    std::exchange(_scroller, nullptr)->discard();
     _planPressed = false;
     _planDragging = false;
     if (_dayPlan) {
@@ -335,12 +333,12 @@ void MealsCalendarScreenView::handleMealEvent(const MealCalendarEvent& event)
 
 void MealsCalendarScreenView::addMeal(const QString& category, int position)
 {
-    if (_dragUtil && (_dragUtil->isDragging() || Tween::isTweening(_dayPlan))) {
-        const qreal velocity = _dragUtil->velocity();
+    if (_scroller && (_scroller->isDragging() || Tween::isTweening(_dayPlan))) {
+        const qreal velocity = _scroller->velocity();
         if (velocity == 0 || qAbs(velocity) >= ADD_VELOCITY_LIMIT) {
             return;
         }
-        _dragUtil->forceStop();
+        _scroller->forceStop();
     }
     if (adding()) {
         if (!SessionManager::meal()) {
@@ -363,8 +361,8 @@ void MealsCalendarScreenView::addMeal(const QString& category, int position)
 
 void MealsCalendarScreenView::removeMeal(const QString& category, int position)
 {
-    if (_dragUtil && _dragUtil->isDragging()) {
-        const qreal velocity = _dragUtil->velocity();
+    if (_scroller && _scroller->isDragging()) {
+        const qreal velocity = _scroller->velocity();
         if (velocity == 0 || qAbs(velocity) > REMOVE_VELOCITY_LIMIT) {
             return;
         }

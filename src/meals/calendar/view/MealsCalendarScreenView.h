@@ -47,7 +47,7 @@ public:
     bool isEditing() const { return _editing; }
     QString monthLabel() const;
     MealsDay* dayPlan() const { return _dayPlan; }
-    DragVerticalUtils* dayPlanScroller() const { return _dragUtil; }
+    DragVerticalUtils* dayPlanScroller() const { return _scroller; }
     CalendarPaging* paging() const { return _paging; }
     CalendarTitleView* title() const { return _title; }
     // The week strip on display.
@@ -94,7 +94,7 @@ private:
     TextField* _monthLabel;
     QDate _currentDate;
     MealsDay* _dayPlan = nullptr;
-    DragVerticalUtils* _dragUtil = nullptr;
+    DragVerticalUtils* _scroller = nullptr;
     bool _editing = false;
     bool _stripPressed = false;
     bool _planPressed = false;

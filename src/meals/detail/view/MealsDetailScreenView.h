@@ -44,7 +44,6 @@ public:
     Bitmap* picture() const { return _picture; }
     QGraphicsRectItem* pictureBand() const { return _band; }
     OptionSelector* optionSelector() const { return _optionSelector; }
-    MealsTitleView* mealTitle() const { return _mealTitle; }
 
 protected:
     // Shows the meal, places the controls and starts loading the picture.

@@ -28,6 +28,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr qint64 POPULATE_DELAY_MS = 10;
@@ -224,9 +225,9 @@ void MealsListScreenView::handlePopulateTimerComplete()
     viewportHeight = std::min(viewportHeight, AppConfig::BOUNDS_RECT.height() - listTop());
     const QRectF viewport(0, listTop(), AppConfig::APP_WIDTH, viewportHeight);
     auto* mask = new BitmapCacheMask(_rowContainer, viewport);
-    _dragUtil = new DragVerticalUtils(this);
-    _dragUtil->enable(_rowContainer, viewport, {.mask = mask, .bitmapCaching = true});
-    connect(_dragUtil, &DragVerticalUtils::dragEvent, this, &MealsListScreenView::handleDrag);
+    _scroller = new DragVerticalUtils(this);
+    _scroller->enable(_rowContainer, viewport, {.mask = mask, .bitmapCaching = true});
+    connect(_scroller, &DragVerticalUtils::dragEvent, this, &MealsListScreenView::handleDrag);
 }
 
 void MealsListScreenView::createMealInfoLine(const std::shared_ptr<const Recipe>& recipe)
@@ -301,14 +302,14 @@ void MealsListScreenView::assessFavorites(const QString& category, bool favorite
 
 void MealsListScreenView::handleMealClick(MealInfoLine* line)
 {
-    if (_dragUtil && _dragUtil->isDragging()) {
-        const qreal velocity = _dragUtil->velocity();
+    if (_scroller && _scroller->isDragging()) {
+        const qreal velocity = _scroller->velocity();
         // A release that ends a drag, or lands on a fast throw, opens nothing.
         if (velocity == 0 || velocity <= -1 || velocity >= 1) {
             return;
         }
         DebugLog::log(QStringLiteral("force stop"));
-        _dragUtil->forceStop();
+        _scroller->forceStop();
         line->select();
     }
     SessionManager::setMealCategory(_currentMealCategory);
@@ -359,14 +360,10 @@ void MealsListScreenView::dropRows()
 
 void MealsListScreenView::dropScroller()
 {
-    if (!_dragUtil) {
+    if (!_scroller) {
         return;
     }
-    disconnect(_dragUtil, nullptr, this, nullptr);
-    _dragUtil->disable();
-    _dragUtil->dispose();
-    _dragUtil->deleteLater();
-    _dragUtil = nullptr;
+    std::exchange(_scroller, nullptr)->discard();
 }
 
 void MealsListScreenView::goBack()

@@ -46,10 +46,9 @@ public:
     const QList<MealInfoLine*>& currentMeals() const { return _currentMeals; }
     MealInfoLine* mealLine(const QString& recipeID) const { return _mealsObject.value(recipeID); }
     MealMenu* mealMenu() const { return _mealMenu; }
-    NoFavorites* noFavoritesModal() const { return _noFavoritesModal; }
     // Whether the no-favourites modal is on display.
     bool noFavoritesShown() const;
-    DragVerticalUtils* dragUtil() const { return _dragUtil; }
+    DragVerticalUtils* dragUtil() const { return _scroller; }
     Sprite* rowContainer() const { return _rowContainer; }
 
 protected:
@@ -85,7 +84,7 @@ private:
     QHash<QString, MealInfoLine*> _mealsObject;
     Sprite* _rowContainer = nullptr;
     OneShotTimer* _populateTimer;
-    DragVerticalUtils* _dragUtil = nullptr;
+    DragVerticalUtils* _scroller = nullptr;
     NoFavorites* _noFavoritesModal;
     MealMenu* _mealMenu;
     MealsTitleView* _mealTitle;

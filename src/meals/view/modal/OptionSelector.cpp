@@ -1,7 +1,6 @@
 #include "meals/view/modal/OptionSelector.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "event/DragEvent.h"
 #include "meals/view/ui/CloseXButton.h"
 #include "meals/view/ui/OptionButton.h"
@@ -32,7 +31,7 @@ const QColor TEXT_COLOR(0x22, 0x22, 0x22);
 
 OptionSelector::OptionSelector(QGraphicsItem* parent)
     : Sprite(parent)
-    , _stage(SessionManager::stage())
+    , _stage(Stage::current())
 {
     auto* veil = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, AppConfig::BOUNDS_RECT.height(), this);
     veil->setPen(Qt::NoPen);
@@ -49,8 +48,8 @@ OptionSelector::OptionSelector(QGraphicsItem* parent)
 
 OptionSelector::~OptionSelector()
 {
-    if (_dragUtil) {
-        _dragUtil->disable();
+    if (_scroller) {
+        _scroller->disable();
     }
 }
 
@@ -130,11 +129,11 @@ void OptionSelector::populate(const QList<RecipeOption>& options)
 
 void OptionSelector::makeScrollable()
 {
-    _dragUtil = new DragVerticalUtils(this);
+    _scroller = new DragVerticalUtils(this);
     const QRectF viewport(0, PANEL_TOP, AppConfig::BOUNDS_RECT.width(),
                           AppConfig::BOUNDS_RECT.height() - SCROLL_BOTTOM_MARGIN - PANEL_TOP);
-    _dragUtil->enable(_panel, viewport);
-    connect(_dragUtil, &DragVerticalUtils::dragEvent, this, &OptionSelector::handleDrag);
+    _scroller->enable(_panel, viewport);
+    connect(_scroller, &DragVerticalUtils::dragEvent, this, &OptionSelector::handleDrag);
 }
 
 void OptionSelector::handleDrag(const DragEvent& event)

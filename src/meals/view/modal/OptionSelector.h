@@ -45,7 +45,7 @@ public:
     CloseXButton* closeButton() const { return _closeButton; }
     ModalButton* backButton() const { return _backButton; }
     ModalButton* cancelButton() const { return _cancelButton; }
-    DragVerticalUtils* dragUtil() const { return _dragUtil; }
+    DragVerticalUtils* dragUtil() const { return _scroller; }
 
 signals:
     // "selected" (with the step and the option's id), "back" or "cancel" (with the step).
@@ -63,7 +63,7 @@ private:
     CloseXButton* _closeButton = nullptr;
     ModalButton* _backButton = nullptr;
     ModalButton* _cancelButton = nullptr;
-    DragVerticalUtils* _dragUtil = nullptr;
+    DragVerticalUtils* _scroller = nullptr;
     QPointer<Stage> _stage;
     std::vector<Subscription> _listeners;
 };

@@ -1,7 +1,6 @@
 #include "meals/view/ui/AddButton.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "meals/view/MealsPalette.h"
 #include "platform/InnerBevelEffect.h"
 #include "platform/Stage.h"
@@ -34,7 +33,7 @@ AddButton::AddButton(QGraphicsItem* parent)
     _label->setAlign(TextField::Align::Center);
     _label->setWidth(WIDTH);
 
-    if ((_stage = SessionManager::stage())) {
+    if ((_stage = Stage::current())) {
         _pressListener = _stage->subscribe(this, PointerEvent::Press, [this](PointerEvent&) { paintFace(true); });
         _releaseListener = _stage->subscribe(this, PointerEvent::Release, [this](PointerEvent&) { paintFace(false); });
         _cancelListener = _stage->subscribe(this, PointerEvent::Cancel, [this](PointerEvent&) { paintFace(false); });

@@ -1,7 +1,6 @@
 #include "meals/view/ui/MealInfoLine.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "meals/view/MealsPalette.h"
 #include "meals/view/PictureLoader.h"
 #include "platform/AssetLibrary.h"
@@ -151,8 +150,8 @@ void MealInfoLine::enable()
     Stage::setMouseEnabled(this, true);
     Stage::setMouseChildren(this, true);
     _enabled = true;
-    if (!_pressListener.active() && SessionManager::stage()) {
-        _stage = SessionManager::stage();
+    if (!_pressListener.active() && Stage::current()) {
+        _stage = Stage::current();
         _pressListener = _stage->subscribe(this, PointerEvent::Press, [this](PointerEvent&) { _highlightTimer->start(); });
         _cancelListener = _stage->subscribe(this, PointerEvent::Cancel, [this](PointerEvent&) { unselect(); });
     }

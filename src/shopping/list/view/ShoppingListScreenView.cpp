@@ -27,6 +27,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Stacking of the screen's layers, bottom to top.
@@ -312,8 +313,8 @@ void ShoppingListScreenView::resetCategoriesPosition(const QString& categoryID, 
 
 void ShoppingListScreenView::startScroller()
 {
-    _scroller = std::make_unique<DragVerticalUtils>();
-    connect(_scroller.get(), &DragVerticalUtils::dragEvent, this, &ShoppingListScreenView::handleDrag);
+    _scroller = new DragVerticalUtils(this);
+    connect(_scroller, &DragVerticalUtils::dragEvent, this, &ShoppingListScreenView::handleDrag);
     _scroller->enable(_list, scrollBounds());
 }
 
@@ -342,10 +343,7 @@ void ShoppingListScreenView::stopScroller()
     if (!_scroller) {
         return;
     }
-    _scroller->disconnect(this);
-    _scroller->disable();
-    _scroller->dispose();
-    _scroller.reset();
+    std::exchange(_scroller, nullptr)->discard();
     Stage::setMouseChildren(_list, true);
 }
 

@@ -96,6 +96,6 @@ private:
     QStringList _placedCategories;
     QPointer<RecommendationBubble> _bubble;
     QPointer<AreYouSureDelete> _prompt;
-    std::unique_ptr<DragVerticalUtils> _scroller;
+    DragVerticalUtils* _scroller = nullptr;
     bool _disposed = false;
 };

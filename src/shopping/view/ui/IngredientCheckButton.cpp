@@ -1,7 +1,6 @@
 #include "shopping/view/ui/IngredientCheckButton.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "app/vo/RecipeIngredient.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Stage.h"
@@ -102,7 +101,7 @@ void IngredientCheckButton::populate(const QString& typeID, const RecipeIngredie
     _blocker = new Sprite(this);
     auto* blockerArea = new QGraphicsRectItem(0, 0, width, _buttonHeight, _blocker);
     blockerArea->setPen(Qt::NoPen);
-    if (Stage* stage = SessionManager::stage()) {
+    if (Stage* stage = Stage::current()) {
         stage->listen(_blocker, PointerEvent::Tap, [this](PointerEvent&) { tapBlocker(); });
     }
 

@@ -1,6 +1,5 @@
 #include "shopping/view/ui/ToggleIcon.h"
 
-#include "app/model/SessionManager.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Stage.h"
 
@@ -27,7 +26,7 @@ ToggleIcon::ToggleIcon(const QString& offIcon, const QString& onIcon, const QRec
     // Above both icons, whichever shows.
     _touchArea->setZValue(1);
     showOn(false);
-    if (Stage* stage = SessionManager::stage()) {
+    if (Stage* stage = Stage::current()) {
         stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
     }
 }

@@ -1,6 +1,5 @@
 #include "meals/calendar/view/ui/CalendarPage.h"
 
-#include "app/model/SessionManager.h"
 #include "meals/calendar/view/ui/CalendarDate.h"
 #include "meals/calendar/view/ui/MealsCalendarWeekHeading.h"
 #include "platform/Stage.h"
@@ -13,7 +12,7 @@ const QStringList CalendarPage::MONTH_NAMES = {"January", "February", "March",  
 
 CalendarPage::CalendarPage(QGraphicsItem* parent)
     : Sprite(parent)
-    , _stage(SessionManager::stage())
+    , _stage(Stage::current())
 {
     _background = new QGraphicsRectItem(this);
     _background->setPen(Qt::NoPen);

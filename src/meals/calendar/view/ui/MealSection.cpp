@@ -2,7 +2,6 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/MealCategories.h"
-#include "app/model/SessionManager.h"
 #include "meals/calendar/view/ui/AddButton.h"
 #include "meals/view/ui/MealInfoLine.h"
 #include "platform/AssetLibrary.h"
@@ -27,7 +26,7 @@ MealSection::MealSection(const QString& category, int position, QGraphicsItem* p
     : Sprite(parent)
     , _category(category)
     , _position(position)
-    , _stage(SessionManager::stage())
+    , _stage(Stage::current())
 {
     const qreal width = AppConfig::APP_WIDTH;
     auto* background = new QGraphicsRectItem(0, 0, width, SECTION_HEIGHT, this);

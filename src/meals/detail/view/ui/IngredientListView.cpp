@@ -10,6 +10,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <utility>
 
 IngredientListView::IngredientListView(QGraphicsItem* parent)
     : Sprite(parent)
@@ -83,7 +84,7 @@ void IngredientListView::startScroller()
         _list->setY(0);
         return;
     }
-    _scroller = std::make_unique<DragVerticalUtils>();
+    _scroller = new DragVerticalUtils(this);
     _scroller->enable(_list, QRectF(0, 0, WIDTH, _windowHeight));
 }
 
@@ -92,7 +93,5 @@ void IngredientListView::stopScroller()
     if (!_scroller) {
         return;
     }
-    _scroller->disable();
-    _scroller->dispose();
-    _scroller.reset();
+    std::exchange(_scroller, nullptr)->discard();
 }

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <memory>
-
 class DragVerticalUtils;
 class QGraphicsRectItem;
 class TextField;
@@ -52,5 +50,5 @@ private:
     QList<TextField*> _fields;
     qreal _windowHeight = 0;
     qreal _listHeight = 0;
-    std::unique_ptr<DragVerticalUtils> _scroller;
+    DragVerticalUtils* _scroller = nullptr;
 };

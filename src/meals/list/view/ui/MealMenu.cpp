@@ -2,7 +2,6 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/MealCategories.h"
-#include "app/model/SessionManager.h"
 #include "meals/list/view/ui/MealButton.h"
 #include "platform/DebugLog.h"
 #include "platform/DropShadow.h"
@@ -67,7 +66,7 @@ MealMenu::MealMenu(QGraphicsItem* parent)
 void MealMenu::init(const QString& activeCategory)
 {
     highlightCategory(activeCategory, false);
-    Stage* stage = SessionManager::stage();
+    Stage* stage = Stage::current();
     if (!_listeners.empty() || !stage) {
         return;
     }

@@ -1,7 +1,6 @@
 #include "shopping/calendar/view/modal/ShoppingCalendarModal.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "ui/ModalButton.h"
@@ -52,7 +51,7 @@ ShoppingCalendarModal::ShoppingCalendarModal(const QString& title, const QString
 
     fitBox(bottom, AppConfig::BOUNDS_RECT.height());
 
-    if (Stage* stage = SessionManager::stage()) {
+    if (Stage* stage = Stage::current()) {
         stage->listen(this, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });
     }
 }

@@ -1,7 +1,6 @@
 #include "shopping/list/view/ui/CategoryTitleButton.h"
 
 #include "app/constants/AppConfig.h"
-#include "app/model/SessionManager.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -46,7 +45,7 @@ CategoryTitleButton::CategoryTitleButton(QGraphicsItem* parent)
     auto* touchArea = new QGraphicsRectItem(0, -TOUCH_MARGIN, width, TITLE_HEIGHT + 2 * TOUCH_MARGIN, this);
     touchArea->setPen(Qt::NoPen);
     touchArea->setZValue(1);
-    if (Stage* stage = SessionManager::stage()) {
+    if (Stage* stage = Stage::current()) {
         stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
     }
 }
