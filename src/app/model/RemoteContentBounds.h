@@ -16,8 +16,8 @@ public:
     // Characters an address may have; a longer one is no address at all.
     static constexpr qsizetype MAX_ADDRESS_LENGTH = 2000;
     // Records kept of each list.
-    static constexpr qsizetype MAX_HOME_BUTTONS = 20;
-    static constexpr qsizetype MAX_MORE_LINKS = 50;
+    static constexpr qsizetype MAX_HOME_BUTTONS = 12;
+    static constexpr qsizetype MAX_MORE_LINKS = 30;
     static constexpr qsizetype MAX_RECOMMENDATIONS = 1000;
 
     // The value as text, cut to MAX_TEXT_LENGTH; "" when it is no text.
