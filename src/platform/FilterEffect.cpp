@@ -25,17 +25,44 @@ void FilterEffect::draw(QPainter* painter)
         }
         layer = QPixmap::fromImage(filter(source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)));
         _layer.keep(layer, offset, world);
+        _source = source;
+        _sourceOffset = offset;
+        _sourceWorld = world;
     }
     if (!layerBehind()) {
-        drawSource(painter);
+        drawItem(painter);
     }
     _layer.drawPixels(painter, layer);
     if (layerBehind()) {
-        drawSource(painter);
+        drawItem(painter);
     }
+}
+
+void FilterEffect::drawItem(QPainter* painter)
+{
+    // The runtime keeps the item's pixels too, and drops them as soon as the item changes:
+    // when they are no longer shared with it, they are out of date.
+    if (_source.isDetached()) {
+        _source = QPixmap();
+    }
+    if (_source.isNull() || painter->worldTransform() != _sourceWorld) {
+        drawSource(painter);
+        return;
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawPixmap(_sourceOffset, _source);
+    painter->restore();
+}
+
+void FilterEffect::invalidate()
+{
+    _layer.invalidate();
+    _source = QPixmap();
 }
 
 void FilterEffect::sourceChanged(ChangeFlags)
 {
-    _layer.invalidate();
+    invalidate();
 }

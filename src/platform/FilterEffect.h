@@ -20,7 +20,7 @@ public:
     // The item's look changed: the layer is computed again at the next draw. The runtime
     // says so itself when it processes its updates; items that change between those (a
     // picture taken at once) say so directly.
-    void invalidate() { _layer.invalidate(); }
+    void invalidate();
 
 protected:
     // The layer for the item's pixels (premultiplied ARGB, padded by the margins).
@@ -32,6 +32,13 @@ protected:
     void sourceChanged(ChangeFlags flags) override;
 
 private:
+    // Draws the item: its pixels from when the layer was made while the item is where they
+    // were made (as the runtime would, but by the direct blend), else the runtime's way.
+    void drawItem(QPainter* painter);
+
     QMarginsF _margins;
     PaintCache _layer;
+    QPixmap _source;
+    QPoint _sourceOffset;
+    QTransform _sourceWorld;
 };

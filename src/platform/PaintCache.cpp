@@ -64,6 +64,9 @@ void PaintCache::drawPixels(QPainter* painter, const QPixmap& pixels) const
     const QPointF at = painter->worldTransform().map(QPointF(0, 0)) + _fromOrigin;
     painter->save();
     painter->setWorldTransform(QTransform());
+    // A copy at whole pixels samples nothing in between: without smoothing the engine
+    // takes its direct blend instead of its general (and threaded) one, same pixels.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawPixmap(at.toPoint(), pixels);
     painter->restore();
 }
