@@ -2,11 +2,11 @@
 
 #include "platform/DebugLog.h"
 #include "platform/StorageFolder.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace {
 std::map<QString, std::unique_ptr<LocalStore>>& stores()
@@ -91,15 +91,5 @@ void LocalStore::clear()
 
 bool LocalStore::flush()
 {
-    QSaveFile file(_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        DebugLog::log(QStringLiteral("LocalStore: cannot write ") + _filePath);
-        return false;
-    }
-    file.write(QJsonDocument(_data).toJson(QJsonDocument::Compact));
-    if (!file.commit()) {
-        DebugLog::log(QStringLiteral("LocalStore: cannot write ") + _filePath);
-        return false;
-    }
-    return true;
+    return TextFile::write(_filePath, QJsonDocument(_data).toJson(QJsonDocument::Compact));
 }

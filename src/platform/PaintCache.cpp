@@ -90,7 +90,8 @@ QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::R
     const bool onDisk = !_diskName.isEmpty() && qint64(area.width()) * area.height() >= DISK_MIN_PIXELS;
     // One file for the drawing at this size: made at another sub-pixel phase (in mid-slide),
     // its pixels replace those kept, rather than adding a file for every phase.
-    const QString drawing = _diskName + u'@' + QString::number(area.width()) + u'x' + QString::number(area.height());
+    const QString drawing =
+        onDisk ? _diskName + u'@' + QString::number(area.width()) + u'x' + QString::number(area.height()) : QString();
     const QString key = onDisk ? diskKey(area, world, hints) : QString();
     if (onDisk) {
         QImage kept = PixelFiles::load(drawing, key);

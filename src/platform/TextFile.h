@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// Whole-file reads and atomic whole-file writes of files the user picked.
+// Whole-file reads, and atomic whole-file writes: every file the app writes goes through one.
 class TextFile
 {
 public:

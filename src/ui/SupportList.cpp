@@ -60,8 +60,6 @@ void SupportList::dispose()
     }
 }
 
-
-
 void SupportList::unselectAll()
 {
     for (SupportTextButton* row : _rows) {

@@ -28,8 +28,6 @@ public:
     void init();
     // Stops listening and scrolling; disposes the rows.
     void dispose();
-    // Whether the block scrolls.
-    bool scrolls() const { return _scroller != nullptr; }
     // Cancels every row's highlight.
     void unselectAll();
 

@@ -2,12 +2,12 @@
 
 #include "platform/DebugLog.h"
 #include "platform/StorageFolder.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -238,14 +238,5 @@ bool ShoppingListManager::readFile()
 
 void ShoppingListManager::writeFile() const
 {
-    const QString path = StorageFolder::filePath(FILE_NAME);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        DebugLog::log(QStringLiteral("ShoppingListManager: cannot write ") + path);
-        return;
-    }
-    file.write(QJsonDocument(toDocument()).toJson(QJsonDocument::Compact));
-    if (!file.commit()) {
-        DebugLog::log(QStringLiteral("ShoppingListManager: cannot write ") + path);
-    }
+    TextFile::write(StorageFolder::filePath(FILE_NAME), QJsonDocument(toDocument()).toJson(QJsonDocument::Compact));
 }
