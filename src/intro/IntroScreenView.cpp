@@ -7,12 +7,9 @@
 #include "marketing/MarketingScreenView.h"
 #include "onboarding/OnboardingScreenView.h"
 #include "platform/AssetLibrary.h"
-#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/TextField.h"
 #include "ui/RectangleButton.h"
-
-#include <utility>
 
 namespace {
 constexpr qreal QUESTION_SIZE = 55;
@@ -20,8 +17,6 @@ constexpr qreal QUESTION_LEADING = 15;
 constexpr qreal QUESTION_TOP_SHARE = 0.05;
 constexpr qreal YES_TOP_SHARE = 0.723;
 constexpr qreal NO_TOP_SHARE = 0.831;
-// The tours' first pages are drawn this far apart, so frames keep coming meanwhile.
-constexpr qint64 PREPARE_INTERVAL_MS = 3 * Clock::FRAME_MS;
 }
 
 IntroScreenView::IntroScreenView()
@@ -57,10 +52,7 @@ IntroScreenView::IntroScreenView()
                  questionBottom + (_yes->y() - questionBottom - bookSize.height()) / 2);
 }
 
-IntroScreenView::~IntroScreenView()
-{
-    stopPreparing();
-}
+IntroScreenView::~IntroScreenView() = default;
 
 RectangleButton* IntroScreenView::makeButton(const QString& text, qreal topShare)
 {
@@ -78,38 +70,23 @@ void IntroScreenView::doInit()
 
 void IntroScreenView::doPause()
 {
-    stopPreparing();
+    _preparing.stop();
 }
 
 void IntroScreenView::doResume()
 {
     _toPrepare = {OnboardingScreenView::pageBitmaps().value(0), MarketingScreenView::pageBitmaps().value(0)};
-    if (!_preparing) {
-        prepareNextTour();
-    }
-}
-
-void IntroScreenView::prepareNextTour()
-{
-    _preparing = Clock::instance().callAfter(PREPARE_INTERVAL_MS, [this] {
-        _preparing = 0;
+    _preparing.start([this] {
         if (!_toPrepare.isEmpty()) {
             AssetLibrary::prepareBitmap(_toPrepare.takeFirst());
-            prepareNextTour();
         }
+        return !_toPrepare.isEmpty();
     });
-}
-
-void IntroScreenView::stopPreparing()
-{
-    if (_preparing) {
-        Clock::instance().cancel(std::exchange(_preparing, 0));
-    }
 }
 
 void IntroScreenView::doDispose()
 {
-    stopPreparing();
+    _preparing.stop();
     disconnect(_yesTap);
     disconnect(_noTap);
     _yes->dispose();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/view/AppScreenView.h"
+#include "platform/Clock.h"
+#include "platform/SpacedSteps.h"
 
 #include <QMetaObject>
 #include <QStringList>
@@ -34,8 +36,6 @@ protected:
 
 private:
     RectangleButton* makeButton(const QString& text, qreal topShare);
-    void prepareNextTour();
-    void stopPreparing();
 
     QGraphicsObject* _background;
     RectangleButton* _yes;
@@ -43,5 +43,6 @@ private:
     QMetaObject::Connection _yesTap;
     QMetaObject::Connection _noTap;
     QStringList _toPrepare;
-    int _preparing = 0;
+    // The pages are drawn a few frames apart, so frames keep coming meanwhile.
+    SpacedSteps _preparing{3 * Clock::FRAME_MS};
 };

@@ -7,7 +7,6 @@
 #include "marketing/PageBullets.h"
 #include "marketing/PageStrip.h"
 #include "marketing/PageSwipe.h"
-#include "platform/Clock.h"
 #include "platform/KeyInput.h"
 #include "utils/ResizeUtils.h"
 
@@ -23,24 +22,16 @@ TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllow
     _content->setX((ResizeUtils::visibleWidth() - PageStrip::PAGE_WIDTH) / 2);
     _bullets->draw(0);
     // No page is drawn while a finger moves the strip.
-    connect(_swipe, &PageSwipe::slideBegan, this, [this] { stopPreparing(); });
+    connect(_swipe, &PageSwipe::slideBegan, this, [this] { _preparing.stop(); });
     connect(_swipe, &PageSwipe::released, this, [this] {
-        if (_resumed && !_preparing) {
+        if (_resumed) {
             preparePages();
         }
     });
     connect(_swipe, &PageSwipe::completed, this, [this] { complete(); });
 }
 
-namespace {
-// Pages are drawn this far apart, so frames keep coming while they are prepared.
-constexpr qint64 PAGE_PREPARE_INTERVAL_MS = 3 * Clock::FRAME_MS;
-}
-
-TourScreenView::~TourScreenView()
-{
-    stopPreparing();
-}
+TourScreenView::~TourScreenView() = default;
 
 void TourScreenView::doInit()
 {
@@ -54,16 +45,14 @@ void TourScreenView::doPause()
 {
     _resumed = false;
     _keyListener.reset();
-    stopPreparing();
+    _preparing.stop();
 }
 
 void TourScreenView::doResume()
 {
     _resumed = true;
     listenForBackKey();
-    if (!_preparing) {
-        preparePages();
-    }
+    preparePages();
 }
 
 void TourScreenView::doDispose()
@@ -72,7 +61,7 @@ void TourScreenView::doDispose()
     _resumed = false;
     _swipe->stop();
     _keyListener.reset();
-    stopPreparing();
+    _preparing.stop();
 }
 
 QVariant TourScreenView::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -104,17 +93,5 @@ void TourScreenView::listenForBackKey()
 
 void TourScreenView::preparePages()
 {
-    _preparing = Clock::instance().callAfter(PAGE_PREPARE_INTERVAL_MS, [this] {
-        _preparing = 0;
-        if (_strip->prepareNextPage()) {
-            preparePages();
-        }
-    });
-}
-
-void TourScreenView::stopPreparing()
-{
-    if (_preparing) {
-        Clock::instance().cancel(std::exchange(_preparing, 0));
-    }
+    _preparing.start([this] { return _strip->prepareNextPage(); });
 }

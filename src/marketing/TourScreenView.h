@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/view/AppScreenView.h"
+#include "platform/Clock.h"
+#include "platform/SpacedSteps.h"
 #include "platform/Subscription.h"
 
 #include <QStringList>
@@ -43,7 +45,6 @@ private:
     void listenForBackKey();
     // Draws the pages not yet shown, one a few frames, while the screen is resumed.
     void preparePages();
-    void stopPreparing();
 
     Sprite* _content;
     PageStrip* _strip;
@@ -52,5 +53,6 @@ private:
     bool _live = false;
     bool _resumed = false;
     Subscription _keyListener;
-    int _preparing = 0;
+    // Pages are drawn a few frames apart, so frames keep coming while they are prepared.
+    SpacedSteps _preparing{3 * Clock::FRAME_MS};
 };

@@ -1,10 +1,13 @@
 #include "platform/Clock.h"
 #include "platform/Ease.h"
 #include "platform/OneShotTimer.h"
+#include "platform/SpacedSteps.h"
 #include "platform/Tween.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 class TestClockAndTweens : public QObject
 {
@@ -13,6 +16,7 @@ private slots:
     void init();
     void timersFireInTimeOrder();
     void oneShotTimerStopsAndRestarts();
+    void spacedStepsRunApartUntilDoneOrStopped();
     void tweenReachesItsEndOnTime_data();
     void tweenReachesItsEndOnTime();
     void killStopsWhereItIs();
@@ -62,6 +66,35 @@ void TestClockAndTweens::oneShotTimerStopsAndRestarts()
     timer.stop();
     Clock::instance().advance(100);
     QCOMPARE(fired.count(), 1);
+}
+
+void TestClockAndTweens::spacedStepsRunApartUntilDoneOrStopped()
+{
+    QList<qint64> at;
+    auto steps = std::make_unique<SpacedSteps>(50);
+    const auto step = [&at] {
+        at << Clock::instance().now();
+        return at.size() < 3;
+    };
+    steps->start(step);
+    // Starting again while steps are being taken changes nothing.
+    steps->start(step);
+    Clock::instance().advance(500);
+    QCOMPARE(at, (QList<qint64>{50, 100, 150}));
+    QVERIFY(!steps->running());
+
+    at.clear();
+    steps->start(step);
+    Clock::instance().advance(50);
+    steps->stop();
+    Clock::instance().advance(500);
+    QCOMPARE(at.size(), 1);
+
+    // Going away takes a pending step with it.
+    steps->start(step);
+    steps.reset();
+    Clock::instance().advance(500);
+    QCOMPARE(at.size(), 1);
 }
 
 void TestClockAndTweens::tweenReachesItsEndOnTime_data()
