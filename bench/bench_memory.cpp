@@ -1,6 +1,7 @@
-// Peak resident memory after the title, home, the meals list scrolled through and a meal's
-// detail at a large phone's resolution, each visit in a fresh process of this binary, against
-// a plain Graphics View showing the same list and pictures in the same run.
+// Peak resident memory over the title, home, the meals list scrolled through and a meal's
+// detail at a large phone's resolution, and what is still resident at the end, each visit in
+// a fresh process of this binary, against a plain Graphics View showing the same list and
+// pictures in the same run.
 #include "AppHarness.h"
 #include "PlainList.h"
 
@@ -14,6 +15,7 @@
 #include "platform/StageView.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QProcess>
 
@@ -40,6 +42,20 @@ double peakMiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return 0;
 }
 
 void framesFor(AppHarness& app, qint64 ms)
@@ -105,26 +121,35 @@ void visitPlain()
     view.viewport()->render(&frame);
 }
 
-// The child's peak resident memory in MiB.
-double childPeak(const QString& visit)
+struct Resident
+{
+    double peak = 0;
+    double atEnd = 0;
+};
+
+// The child's peak resident memory and what is resident at its end, in MiB.
+Resident childMemory(const QString& visit)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(VISIT_FLAG) + visit});
     child.waitForFinished(120000);
-    return child.readAllStandardOutput().trimmed().toDouble();
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    return Resident{figures.value(0).toDouble(), figures.value(1).toDouble()};
 }
 
 void BM_PeakMemoryAfterVisit(benchmark::State& state)
 {
-    double app = 0;
-    double plain = 0;
+    Resident app;
+    Resident plain;
     for (auto _ : state) {
-        app = childPeak(QStringLiteral("app"));
-        plain = childPeak(QStringLiteral("plain"));
+        app = childMemory(QStringLiteral("app"));
+        plain = childMemory(QStringLiteral("plain"));
     }
-    state.counters["app_MiB"] = app;
-    state.counters["plain_MiB"] = plain;
-    state.counters["ratio"] = app / std::max(1e-9, plain);
+    state.counters["app_MiB"] = app.peak;
+    state.counters["plain_MiB"] = plain.peak;
+    state.counters["ratio"] = app.peak / std::max(1e-9, plain.peak);
+    state.counters["app_end_MiB"] = app.atEnd;
+    state.counters["plain_end_MiB"] = plain.atEnd;
 }
 BENCHMARK(BM_PeakMemoryAfterVisit)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
@@ -139,7 +164,7 @@ int main(int argc, char** argv)
         } else {
             visitPlain();
         }
-        std::printf("%.1f\n", peakMiB());
+        std::printf("%.1f %.1f\n", peakMiB(), residentMiB());
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -115,6 +115,8 @@ void PlumleafDiva::computeLayoutRects()
 void PlumleafDiva::layBackground()
 {
     _background = AssetLibrary::createClip(QStringLiteral("BackgroundGreenBurst_spr"));
+    // Hidden under opaque screens, it frees its eight or so MiB at a large phone's size.
+    AssetLibrary::releaseWhileHidden(_background);
     Stage::setMouseEnabled(_background, false);
     Stage::setMouseChildren(_background, false);
     ResizeUtils::contain(_background, AppConfig::SCREEN_RECT, AppConfig::BOUNDS_RECT);

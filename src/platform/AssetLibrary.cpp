@@ -71,6 +71,17 @@ public:
         _shown = part;
         _pixels.invalidate();
     }
+    void releaseWhileHidden()
+    {
+        _releaseWhileHidden = true;
+    }
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override
+    {
+        if (change == ItemVisibleHasChanged && !value.toBool() && _releaseWhileHidden) {
+            _pixels.invalidate();
+        }
+        return QGraphicsObject::itemChange(change, value);
+    }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         if (_artwork) {
@@ -84,6 +95,7 @@ public:
 private:
     const Artwork* _artwork;
     QRectF _shown;
+    bool _releaseWhileHidden = false;
     PaintCache _pixels;
 };
 
@@ -120,6 +132,13 @@ void AssetLibrary::showOnly(QGraphicsObject* clip, const QRectF& part)
 {
     if (auto* item = dynamic_cast<ClipItem*>(clip)) {
         item->showOnly(part);
+    }
+}
+
+void AssetLibrary::releaseWhileHidden(QGraphicsObject* clip)
+{
+    if (auto* item = dynamic_cast<ClipItem*>(clip)) {
+        item->releaseWhileHidden();
     }
 }
 

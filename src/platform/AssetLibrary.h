@@ -29,6 +29,9 @@ public:
     // Tells a clip that only part of it (in its own units) ever comes on screen: the rest is
     // neither drawn nor kept.
     static void showOnly(QGraphicsObject* clip, const QRectF& part);
+    // Tells a clip that never moves (a backdrop) to give up its pixels while hidden; shown
+    // again, it reads them back from the cache folder or draws the same ones again.
+    static void releaseWhileHidden(QGraphicsObject* clip);
     // A new bitmap display object of the artwork, drawn with smoothing at its natural size
     // and rasterised when first shown; an unknown name gives an empty object and a debug-log line.
     static QGraphicsObject* createBitmap(const QString& name, QGraphicsItem* parent = nullptr);

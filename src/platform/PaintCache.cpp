@@ -15,11 +15,6 @@ QTransform shapeOf(const QTransform& world)
 }
 }
 
-PaintCache::~PaintCache()
-{
-    invalidate();
-}
-
 void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& paint)
 {
     const QTransform world = painter->worldTransform();
@@ -44,17 +39,12 @@ void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& pain
 
 QPixmap PaintCache::find(const QTransform& world) const
 {
-    QPixmap pixels;
-    if (shapeOf(world) == _shape) {
-        QPixmapCache::find(_key, &pixels);
-    }
-    return pixels;
+    return shapeOf(world) == _shape ? _kept : QPixmap();
 }
 
 void PaintCache::keep(const QPixmap& pixels, const QPointF& deviceTopLeft, const QTransform& world)
 {
-    invalidate();
-    _key = QPixmapCache::insert(pixels);
+    _kept = pixels;
     _shape = shapeOf(world);
     _fromOrigin = deviceTopLeft - world.map(QPointF(0, 0));
 }
@@ -73,10 +63,7 @@ void PaintCache::drawPixels(QPainter* painter, const QPixmap& pixels) const
 
 void PaintCache::invalidate()
 {
-    if (_key.isValid()) {
-        QPixmapCache::remove(_key);
-    }
-    _key = QPixmapCache::Key();
+    _kept = QPixmap();
 }
 
 void PaintCache::keepOnDisk(const QString& name)

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -12,15 +11,14 @@
 
 // An item's drawing kept as device pixels for the scale it was made at, so an item that
 // only moves (slides, scrolls, by fractions of a pixel too) is copied, never drawn again.
-// Kept pixels are drawn at whole device pixels. They live in the application's pixmap
-// cache, so what is not on screen is given up first when memory runs short.
+// Kept pixels are drawn at whole device pixels. They live as long as the item and go with it
+// (or when its drawing changes): memory holds what the screens on display show, no more.
 class PaintCache
 {
 public:
     using Paint = std::function<void(QPainter&)>;
 
     PaintCache() = default;
-    ~PaintCache();
     PaintCache(const PaintCache&) = delete;
     PaintCache& operator=(const PaintCache&) = delete;
 
@@ -47,7 +45,7 @@ private:
     QString diskKey(const QRect& area, const QTransform& world, QPainter::RenderHints hints) const;
 
     QString _diskName;
-    QPixmapCache::Key _key;
+    QPixmap _kept;
     // The scale, turn and shear the pixels were made with (no translation).
     QTransform _shape;
     // Where the pixels' top left lies from the item's origin, in device pixels.

@@ -8,12 +8,17 @@
 #include <QPixmapCache>
 #include <QScreen>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
-// How many windows' worth of pixels the pixmap cache holds. Kept pixels keep the sub-pixel
-// place they were made at, so a page given up and made again in mid-slide would rest half
-// a pixel off: the tours' pages (six windows at least) stay kept with room to spare.
-constexpr qint64 CACHED_WINDOWS = 12;
+// How many windows' worth of pixels the runtime's pixmap cache holds: what it renders for
+// itself, such as an effect's source, for the screen on display and the one sliding in.
+constexpr qint64 CACHED_WINDOWS = 2;
+// From this size up (a row's picture and larger), buffers come from the system and go back
+// to it when freed, so memory given up with a screen leaves the process.
+constexpr int OWN_MAPPING_BYTES = 256 * 1024;
 }
 
 StageView::StageView(Stage* stage, const QSize& size)
@@ -27,11 +32,13 @@ StageView::StageView(Stage* stage, const QSize& size)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(Qt::black);
     setFixedSize(size);
-    // Drawings kept as device pixels (artwork, texts, pictures, filter layers) live in the
-    // pixmap cache: it holds what the screens on the display need, so nothing they show is
-    // drawn again on every frame, and no more, as memory is short on phones.
+    // Drawings kept as device pixels (artwork, texts, pictures, filter layers) live with
+    // their items; only the runtime's own cache is bounded here.
     const qint64 windowKilobytes = qint64(size.width()) * size.height() * 4 / 1024;
     QPixmapCache::setCacheLimit(int(CACHED_WINDOWS * windowKilobytes));
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+#endif
     stage->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     connect(stage, &Stage::redrawRequested, this, [this] { viewport()->repaint(); });
 }

@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +26,7 @@ private slots:
     void picturesAreMadeWhenFirstShown();
     void artworkReadBackFromDiskLooksTheSame();
     void aClipShownInPartLooksTheSameThere();
+    void aBackdropHiddenGivesUpItsPixels();
 
 private:
     static QImage frame(StageView& view)
@@ -128,7 +129,6 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
     view.scale(1.69, 1.69);
     // A new clip in a new process: nothing kept in memory, so only the disk can spare the paint.
     const auto showClip = [&](QPointF at = QPointF(10.37, 4.81)) {
-        QPixmapCache::clear();
         QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Burst_spr"));
         clip->setPos(at);
         stage.addItem(clip);
@@ -193,6 +193,53 @@ void TestPaintCache::aClipShownInPartLooksTheSameThere()
         return frame(view);
     };
     QCOMPARE(show(true), show(false));
+}
+
+void TestPaintCache::aBackdropHiddenGivesUpItsPixels()
+{
+    QTemporaryDir cache;
+    CacheFolder::setPath(cache.path());
+    Clock::instance().setManual(true);
+    int painted = 0;
+    AssetLibrary::registerAsset(QStringLiteral("Backdrop_spr"), QSizeF(300, 300), [&painted](QPainter& painter) {
+        ++painted;
+        QRadialGradient glow(150, 150, 150);
+        glow.setColorAt(0, QColor(120, 200, 60));
+        glow.setColorAt(1, QColor(20, 90, 30));
+        painter.fillRect(QRectF(0, 0, 300, 300), glow);
+    });
+    Stage stage;
+    StageView view(&stage, QSize(600, 600));
+    view.scale(1.69, 1.69);
+    QGraphicsObject* backdrop = AssetLibrary::createClip(QStringLiteral("Backdrop_spr"));
+    AssetLibrary::releaseWhileHidden(backdrop);
+    backdrop->setPos(2.3, 0);
+    stage.addItem(backdrop);
+    const auto hideAndShow = [&] {
+        backdrop->hide();
+        frame(view);
+        backdrop->show();
+        const QImage shown = frame(view);
+        Clock::instance().advance(Clock::FRAME_MS);
+        return shown;
+    };
+    const QImage drawn = frame(view);
+    Clock::instance().advance(Clock::FRAME_MS);
+    QCOMPARE(painted, 1);
+
+    // Read back from the cache folder: nothing drawn again.
+    QCOMPARE(hideAndShow(), drawn);
+    QCOMPARE(painted, 1);
+
+    // Without the file, the pixels given up are drawn again, the same.
+    for (const QString& file : QDir(cache.path()).entryList(QDir::Files)) {
+        QVERIFY(QFile::remove(QDir(cache.path()).filePath(file)));
+    }
+    QCOMPARE(hideAndShow(), drawn);
+    QCOMPARE(painted, 2);
+    delete backdrop;
+    Clock::instance().setManual(false);
+    CacheFolder::setPath(QString());
 }
 
 QTEST_MAIN(TestPaintCache)
