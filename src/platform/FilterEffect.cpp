@@ -23,8 +23,8 @@ void FilterEffect::draw(QPainter* painter)
         if (source.isNull()) {
             return;
         }
-        layer = QPixmap::fromImage(filter(source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-        _layer.keep(layer, offset, world);
+        layer = _layer.keep(QPixmap::fromImage(filter(source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))),
+                            offset, world);
         _source = source;
         _sourceOffset = offset;
         _sourceWorld = world;

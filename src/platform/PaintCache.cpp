@@ -4,9 +4,55 @@
 #include "platform/Device.h"
 #include "platform/PixelFiles.h"
 
+#include <algorithm>
+
 namespace {
 // Below this many device pixels, drawing is about as quick as reading a file.
 constexpr qint64 DISK_MIN_PIXELS = 256 * 256;
+
+// Worth a copy without the clear border when it saves at least this share of the pixels.
+constexpr qint64 CUT_SHARE = 8;
+
+// The rows and columns of pixels that hold anything: a fully clear premultiplied pixel is 0,
+// and drawing it over anything changes nothing. Empty when everything is clear.
+QRect filledPart(const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        return image.rect();
+    }
+    const int width = image.width();
+    const auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    const auto filled = [&](int y) { return std::any_of(row(y), row(y) + width, [](QRgb pixel) { return pixel != 0; }); };
+    int top = 0;
+    while (top < image.height() && !filled(top)) {
+        ++top;
+    }
+    if (top == image.height()) {
+        return QRect();
+    }
+    int bottom = image.height() - 1;
+    while (!filled(bottom)) {
+        --bottom;
+    }
+    int left = width - 1;
+    int right = 0;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* pixels = row(y);
+        for (int x = 0; x < left; ++x) {
+            if (pixels[x] != 0) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (pixels[x] != 0) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return QRect(QPoint(std::min(left, right), top), QPoint(std::max(left, right), bottom));
+}
 
 // The transform without its translation: what decides how the item's pixels look.
 QTransform shapeOf(const QTransform& world)
@@ -31,8 +77,7 @@ void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& pain
         if (area.isEmpty()) {
             return;
         }
-        pixels = make(area, world, painter->renderHints(), paint);
-        keep(pixels, area.topLeft(), world);
+        pixels = keep(make(area, world, painter->renderHints(), paint), area.topLeft(), world);
     }
     drawPixels(painter, pixels);
 }
@@ -42,11 +87,21 @@ QPixmap PaintCache::find(const QTransform& world) const
     return shapeOf(world) == _shape ? _kept : QPixmap();
 }
 
-void PaintCache::keep(const QPixmap& pixels, const QPointF& deviceTopLeft, const QTransform& world)
+QPixmap PaintCache::keep(const QPixmap& pixels, const QPointF& deviceTopLeft, const QTransform& world)
 {
-    _kept = pixels;
+    QRect part = filledPart(pixels.toImage());
+    if (part.isEmpty()) {
+        // Nothing to draw: one clear pixel stands for it, so it is not made again.
+        part = QRect(0, 0, 1, 1);
+    }
+    const qint64 saved = qint64(pixels.width()) * pixels.height() - qint64(part.width()) * part.height();
+    if (saved * CUT_SHARE < qint64(pixels.width()) * pixels.height()) {
+        part = pixels.rect();
+    }
+    _kept = part == pixels.rect() ? pixels : pixels.copy(part);
     _shape = shapeOf(world);
-    _fromOrigin = deviceTopLeft - world.map(QPointF(0, 0));
+    _fromOrigin = deviceTopLeft + QPointF(part.topLeft()) - world.map(QPointF(0, 0));
+    return _kept;
 }
 
 void PaintCache::drawPixels(QPainter* painter, const QPixmap& pixels) const

@@ -28,8 +28,9 @@ public:
 
     // The pixels kept for the scale of world (the painter's transform), or a null pixmap.
     QPixmap find(const QTransform& world) const;
-    // Keeps pixels made under world, their top left at deviceTopLeft in device pixels.
-    void keep(const QPixmap& pixels, const QPointF& deviceTopLeft, const QTransform& world);
+    // Keeps pixels made under world, their top left at deviceTopLeft in device pixels, and
+    // returns what is kept: their clear border (which drawing leaves unchanged) cut off.
+    QPixmap keep(const QPixmap& pixels, const QPointF& deviceTopLeft, const QTransform& world);
     // Draws pixels kept (or just made) where the painter's transform now puts them.
     void drawPixels(QPainter* painter, const QPixmap& pixels) const;
     // The drawing changed: the kept pixels are given up.

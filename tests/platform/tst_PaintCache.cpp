@@ -3,6 +3,7 @@
 #include "platform/CacheFolder.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/PaintCache.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "platform/TextField.h"
@@ -27,6 +28,7 @@ private slots:
     void artworkReadBackFromDiskLooksTheSame();
     void aClipShownInPartLooksTheSameThere();
     void aBackdropHiddenGivesUpItsPixels();
+    void keptPixelsLoseOnlyTheirClearBorder();
 
 private:
     static QImage frame(StageView& view)
@@ -240,6 +242,44 @@ void TestPaintCache::aBackdropHiddenGivesUpItsPixels()
     delete backdrop;
     Clock::instance().setManual(false);
     CacheFolder::setPath(QString());
+}
+
+void TestPaintCache::keptPixelsLoseOnlyTheirClearBorder()
+{
+    // A short text in a wide field: only the filled part is kept, drawn where it was.
+    QPixmap wide(300, 80);
+    wide.fill(Qt::transparent);
+    QPainter pen(&wide);
+    pen.setRenderHint(QPainter::Antialiasing);
+    pen.setBrush(QColor(200, 40, 90, 180));
+    pen.setPen(Qt::NoPen);
+    pen.drawEllipse(QRectF(120.3, 20.6, 40, 30));
+    pen.end();
+    QPixmap clear(300, 80);
+    clear.fill(Qt::transparent);
+
+    const QTransform world = QTransform::fromScale(1.69, 1.69).translate(3.3, 2.2);
+    const QPointF topLeft = world.map(QPointF(0, 0)) + QPointF(7, 4);
+    const auto shown = [&](const QPixmap& pixels) {
+        QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(30, 120, 60));
+        QPainter painter(&image);
+        painter.setWorldTransform(world);
+        PaintCache cache;
+        cache.drawPixels(&painter, cache.keep(pixels, topLeft, world));
+        return image;
+    };
+    QImage whole(400, 200, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(QColor(30, 120, 60));
+    QPainter painter(&whole);
+    painter.drawPixmap(topLeft.toPoint(), wide);
+    painter.end();
+
+    PaintCache cache;
+    QCOMPARE(cache.keep(wide, topLeft, world).size(), QSize(41, 31));
+    QCOMPARE(shown(wide), whole);
+    QCOMPARE(cache.keep(clear, topLeft, world).size(), QSize(1, 1));
+    QCOMPARE(cache.find(world).size(), QSize(1, 1));
 }
 
 QTEST_MAIN(TestPaintCache)
