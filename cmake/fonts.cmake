@@ -50,8 +50,9 @@ set_source_files_properties(${DIVA_FONT_FILES} PROPERTIES GENERATED TRUE)
 # One target owns the generation, so the resource compile below only waits
 # for it instead of running the same rules a second time in parallel.
 add_custom_target(diva_fonts DEPENDS ${DIVA_FONT_FILES})
+# Stored uncompressed: the font database reads them where they lie in the program.
 qt_add_resources(diva "fonts" PREFIX "/fonts" BASE ${DIVA_FONT_DIR}
-                 FILES ${DIVA_FONT_FILES} OUTPUT_TARGETS DIVA_FONT_RESOURCE_TARGETS)
+                 FILES ${DIVA_FONT_FILES} OPTIONS --no-compress OUTPUT_TARGETS DIVA_FONT_RESOURCE_TARGETS)
 add_dependencies(diva diva_fonts)
 foreach(resource_target ${DIVA_FONT_RESOURCE_TARGETS})
   add_dependencies(${resource_target} diva_fonts)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace {
 
@@ -25,7 +26,13 @@ void EmbeddedFonts::registerAll()
     }
     for (const QString& file : files) {
         const QString path = FONT_FOLDER + QLatin1Char('/') + file;
-        if (QFontDatabase::addApplicationFont(path) < 0) {
+        // An uncompressed resource is read in place, not copied onto the heap.
+        const QResource resource(path);
+        const bool inPlace = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression;
+        const int id = inPlace ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                     reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                               : QFontDatabase::addApplicationFont(path);
+        if (id < 0) {
             DebugLog::log(QStringLiteral("EmbeddedFonts: could not register ") + path);
         }
     }
