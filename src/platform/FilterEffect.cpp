@@ -25,8 +25,7 @@ void FilterEffect::draw(QPainter* painter)
         }
         layer = _layer.keep(QPixmap::fromImage(filter(source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))),
                             offset, world);
-        _source = source;
-        _sourceOffset = offset;
+        _sourceKey = source.cacheKey();
         _sourceWorld = world;
     }
     if (!layerBehind()) {
@@ -40,26 +39,29 @@ void FilterEffect::draw(QPainter* painter)
 
 void FilterEffect::drawItem(QPainter* painter)
 {
-    // The runtime keeps the item's pixels too, and drops them as soon as the item changes:
-    // when they are no longer shared with it, they are out of date.
-    if (_source.isDetached()) {
-        _source = QPixmap();
+    // Where the layer was made, the item's pixels from then are copied (by the direct blend,
+    // the same pixels) while the runtime still keeps them: it gives them up when the item
+    // changes, or for room.
+    if (_sourceKey != 0 && painter->worldTransform() == _sourceWorld) {
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        if (source.cacheKey() == _sourceKey) {
+            painter->save();
+            painter->setWorldTransform(QTransform());
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter->drawPixmap(offset, source);
+            painter->restore();
+            return;
+        }
+        _sourceKey = 0;
     }
-    if (_source.isNull() || painter->worldTransform() != _sourceWorld) {
-        drawSource(painter);
-        return;
-    }
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawPixmap(_sourceOffset, _source);
-    painter->restore();
+    drawSource(painter);
 }
 
 void FilterEffect::invalidate()
 {
     _layer.invalidate();
-    _source = QPixmap();
+    _sourceKey = 0;
 }
 
 void FilterEffect::sourceChanged(ChangeFlags)

@@ -38,7 +38,7 @@ private:
 
     QMarginsF _margins;
     PaintCache _layer;
-    QPixmap _source;
-    QPoint _sourceOffset;
+    // The runtime's pixels of the item the layer was made from (0: none), and where.
+    qint64 _sourceKey = 0;
     QTransform _sourceWorld;
 };
