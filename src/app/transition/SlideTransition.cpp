@@ -47,7 +47,6 @@ void SlideTransition::_doTransition(QGraphicsObject* doc)
     const double width = AppConfig::SCREEN_RECT.width();
 
     _holder = new Sprite(doc);
-    takeOff(screen1);
     if (_direction == QLatin1String("left")) {
         if (screen1) {
             screen1->setParentItem(_holder);
