@@ -27,6 +27,51 @@ void boxPass(std::vector<float>& samples, int radius, float outside, std::vector
     samples.swap(scratch);
 }
 
+// The same box pass down every column of a plane at once, row by row through memory: for
+// each column, exactly the steps of boxPass.
+void boxPassColumns(std::vector<float>& plane, int width, int radius, float outside, std::vector<float>& scratch)
+{
+    const int count = width > 0 ? int(plane.size() / size_t(width)) : 0;
+    scratch.resize(plane.size());
+    const float boxWidth = float(2 * radius + 1);
+    std::vector<float> sums(size_t(width), outside * float(radius + 1));
+    float* sum = sums.data();
+    const auto add = [&](int y) {
+        if (y < count) {
+            const float* row = plane.data() + size_t(y) * width;
+            for (int x = 0; x < width; ++x) {
+                sum[x] += row[x];
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                sum[x] += outside;
+            }
+        }
+    };
+    for (int i = 0; i < radius; ++i) {
+        add(i);
+    }
+    for (int i = 0; i < count; ++i) {
+        add(i + radius);
+        const int leave = i - radius - 1;
+        if (leave >= 0) {
+            const float* row = plane.data() + size_t(leave) * width;
+            for (int x = 0; x < width; ++x) {
+                sum[x] -= row[x];
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                sum[x] -= outside;
+            }
+        }
+        float* out = scratch.data() + size_t(i) * width;
+        for (int x = 0; x < width; ++x) {
+            out[x] = sum[x] / boxWidth;
+        }
+    }
+    plane.swap(scratch);
+}
+
 }
 
 QImage AlphaBlur::blurredAlpha(const QImage& image, qreal blur, bool invert)
@@ -61,16 +106,7 @@ QImage AlphaBlur::blurredAlpha(const QImage& image, qreal blur, bool invert)
             boxPass(line, radius, outside, scratch);
             std::copy(line.begin(), line.end(), row);
         }
-        line.resize(size_t(height));
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) {
-                line[size_t(y)] = plane[size_t(y) * width + x];
-            }
-            boxPass(line, radius, outside, scratch);
-            for (int y = 0; y < height; ++y) {
-                plane[size_t(y) * width + x] = line[size_t(y)];
-            }
-        }
+        boxPassColumns(plane, width, radius, outside, scratch);
     }
 
     for (int y = 0; y < height; ++y) {
