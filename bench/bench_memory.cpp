@@ -3,6 +3,7 @@
 // a fresh process of this binary, against a plain Graphics View showing the same list and
 // pictures in the same run.
 #include "AppHarness.h"
+#include "WindowFrame.h"
 #include "PlainList.h"
 
 #include "app/constants/AppScreenName.h"
@@ -29,12 +30,6 @@
 namespace {
 const QSize SCREEN(1080, 1920);
 
-// Draws a frame through the window, as the display does: only what is exposed is painted.
-void drawWindow(AppHarness& app)
-{
-    QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
-    app.view()->viewport()->render(&frame);
-}
 const char* VISIT_FLAG = "--visit=";
 
 double peakMiB()

@@ -5,6 +5,7 @@
 // device spends on top of whatever of that work does not fit into it. Compared with a
 // plain Graphics View building a list screen of pictures and texts and drawing its first frame.
 #include "AppHarness.h"
+#include "WindowFrame.h"
 #include "OffscreenBenchmarks.h"
 #include "PlainList.h"
 
@@ -20,12 +21,6 @@
 namespace {
 const QSize SCREEN(1080, 1920);
 
-// Draws a frame through the window, as the display does: only what is exposed is painted.
-void drawWindow(AppHarness& app)
-{
-    QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
-    app.view()->viewport()->render(&frame);
-}
 constexpr int MAX_FRAMES = 120;
 
 double plainFirstFrameMs()

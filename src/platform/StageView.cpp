@@ -16,9 +16,11 @@ namespace {
 // How many windows' worth of pixels the runtime's pixmap cache holds: what it renders for
 // itself, such as an effect's source, for the screen on display and the one sliding in.
 constexpr qint64 CACHED_WINDOWS = 2;
-// From this size up (a row's picture and larger), buffers come from the system and go back
-// to it when freed, so memory given up with a screen leaves the process.
-constexpr int OWN_MAPPING_BYTES = 256 * 1024;
+// Buffers of a screen's size (4 MiB and up at a large phone's) come from the system and go
+// back to it when freed, leaving no holes in the heap; the heap keeps up to twice that free at
+// its top, so smaller buffers are not handed back and faulted in again on every screen.
+constexpr int OWN_MAPPING_BYTES = 4 * 1024 * 1024;
+constexpr int KEPT_FREE_BYTES = 2 * OWN_MAPPING_BYTES;
 }
 
 StageView::StageView(Stage* stage, const QSize& size)
@@ -38,6 +40,7 @@ StageView::StageView(Stage* stage, const QSize& size)
     QPixmapCache::setCacheLimit(int(CACHED_WINDOWS * windowKilobytes));
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+    mallopt(M_TRIM_THRESHOLD, KEPT_FREE_BYTES);
 #endif
     stage->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     connect(stage, &Stage::redrawRequested, this, [this] { viewport()->repaint(); });
