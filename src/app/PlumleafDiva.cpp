@@ -13,6 +13,7 @@
 #include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
 #include "platform/AssetLibrary.h"
+#include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/Stage.h"
@@ -20,6 +21,7 @@
 
 #include <QBrush>
 #include <QGraphicsRectItem>
+#include <QPointer>
 #include <QPen>
 
 #include <cmath>
@@ -53,8 +55,19 @@ PlumleafDiva::PlumleafDiva(Stage* stage)
         _appView->setScreen(event.newScreen()->screenName(), event.disposeOld(), event.transition());
     });
     // What the screens hide is not drawn on every frame.
-    connect(_appView, &AppView::displayChanged, this,
-            [this] { _background->setVisible(!_appView->coversBackground()); });
+    connect(_appView, &AppView::displayChanged, this, [this] {
+        _background->setVisible(!_appView->coversBackground());
+        // Hidden under the first screen (the title), it is drawn ahead, after that screen's
+        // first frame, for when it shows.
+        if (!_background->isVisible() && !_backgroundDrawnAhead) {
+            _backgroundDrawnAhead = true;
+            Clock::instance().callAfter(0, [background = QPointer<QGraphicsObject>(_background)] {
+                if (background) {
+                    AssetLibrary::drawAhead(background);
+                }
+            });
+        }
+    });
     _appView->setParentItem(this);
 
     if (isIOS7()) {

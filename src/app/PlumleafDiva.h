@@ -33,6 +33,7 @@ private:
     AppModel* _appModel = nullptr;
     QPointer<AppView> _appView;
     QGraphicsObject* _background = nullptr;
+    bool _backgroundDrawnAhead = false;
     QMetaObject::Connection _firstLoadEnd;
     QMetaObject::Connection _nextLoadEnd;
 };

@@ -5,6 +5,8 @@
 #include "platform/PaintCache.h"
 
 #include <QCache>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 
 #include <map>
@@ -45,6 +47,15 @@ const Artwork* find(const QString& name)
     return &found->second;
 }
 
+// How a clip draws its artwork; holds its own copy of the artwork's paint.
+PaintCache::Paint drawing(const AssetLibrary::Paint& paint)
+{
+    return [paint](QPainter& canvas) {
+        canvas.setRenderHint(QPainter::Antialiasing);
+        paint(canvas);
+    };
+}
+
 // Vector artwork, kept as device pixels: slides and scrolls only move it, and gradients
 // and paths over a whole screen are far too slow to paint again on every frame.
 class ClipItem : public QGraphicsObject
@@ -82,13 +93,20 @@ public:
         }
         return QGraphicsObject::itemChange(change, value);
     }
+    void drawAhead()
+    {
+        const QGraphicsScene* stage = scene();
+        if (!_artwork || !stage || stage->views().isEmpty()) {
+            return;
+        }
+        const QGraphicsView* view = stage->views().first();
+        _pixels.drawAhead(boundingRect(), deviceTransform(view->viewportTransform()), view->renderHints(),
+                          drawing(_artwork->paint));
+    }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         if (_artwork) {
-            _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) {
-                canvas.setRenderHint(QPainter::Antialiasing);
-                _artwork->paint(canvas);
-            });
+            _pixels.draw(painter, boundingRect(), drawing(_artwork->paint));
         }
     }
 
@@ -139,6 +157,13 @@ void AssetLibrary::releaseWhileHidden(QGraphicsObject* clip)
 {
     if (auto* item = dynamic_cast<ClipItem*>(clip)) {
         item->releaseWhileHidden();
+    }
+}
+
+void AssetLibrary::drawAhead(QGraphicsObject* clip)
+{
+    if (auto* item = dynamic_cast<ClipItem*>(clip)) {
+        item->drawAhead();
     }
 }
 

@@ -32,6 +32,9 @@ public:
     // Tells a clip that never moves (a backdrop) to give up its pixels while hidden; shown
     // again, it reads them back from the cache folder or draws the same ones again.
     static void releaseWhileHidden(QGraphicsObject* clip);
+    // Paints a large clip where it stands ahead, on a worker thread, into the cache folder,
+    // so that showing it later reads its pixels instead of drawing them.
+    static void drawAhead(QGraphicsObject* clip);
     // A new bitmap display object of the artwork, drawn with smoothing at its natural size
     // and rasterised when first shown; an unknown name gives an empty object and a debug-log line.
     static QGraphicsObject* createBitmap(const QString& name, QGraphicsItem* parent = nullptr);

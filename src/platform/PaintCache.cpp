@@ -54,6 +54,20 @@ QRect filledPart(const QImage& image)
     return QRect(QPoint(std::min(left, right), top), QPoint(std::max(left, right), bottom));
 }
 
+// Paints the pixels of area (device pixels) under world; safe on any thread.
+QImage paintPixels(const QRect& area, const QTransform& world, QPainter::RenderHints hints,
+                   const PaintCache::Paint& paint)
+{
+    QImage pixels(area.size(), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    painter.setRenderHints(hints);
+    painter.setWorldTransform(world * QTransform::fromTranslate(-area.left(), -area.top()));
+    paint(painter);
+    painter.end();
+    return pixels;
+}
+
 // The transform without its translation: what decides how the item's pixels look.
 QTransform shapeOf(const QTransform& world)
 {
@@ -129,32 +143,54 @@ void PaintCache::keepOnDisk(const QString& name)
 QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::RenderHints hints,
                          const Paint& paint) const
 {
-    const bool onDisk = !_diskName.isEmpty() && qint64(area.width()) * area.height() >= DISK_MIN_PIXELS;
-    // One file for the drawing at this size: made at another sub-pixel phase (in mid-slide),
-    // its pixels replace those kept, rather than adding a file for every phase.
-    const QString drawing =
-        onDisk ? _diskName + u'@' + QString::number(area.width()) + u'x' + QString::number(area.height()) : QString();
-    const QString key = onDisk ? diskKey(area, world, hints) : QString();
-    if (onDisk) {
-        QImage kept = PixelFiles::load(drawing, key);
+    const std::optional<PixelFiles::Place> place = placeOnDisk(area, world, hints);
+    if (place && _ahead && _ahead->place.file == place->file && _ahead->place.key == place->key) {
+        QImage drawn = _ahead->pixels.get();
+        _ahead.reset();
+        if (drawn.size() == area.size()) {
+            return QPixmap::fromImage(std::move(drawn));
+        }
+    }
+    if (place) {
+        QImage kept = PixelFiles::load(*place);
         if (kept.size() == area.size()) {
             return QPixmap::fromImage(std::move(kept));
         }
     }
-    QPixmap pixels(area.size());
-    pixels.fill(Qt::transparent);
-    QPainter cachePainter(&pixels);
-    cachePainter.setRenderHints(hints);
-    cachePainter.setWorldTransform(world * QTransform::fromTranslate(-area.left(), -area.top()));
-    paint(cachePainter);
-    cachePainter.end();
-    if (onDisk) {
+    QPixmap pixels = QPixmap::fromImage(paintPixels(area, world, hints, paint));
+    if (place) {
         // Written once the frame that needs the pixels is out.
-        Clock::instance().callAfter(0, [drawing, key, image = pixels.toImage()] {
-            PixelFiles::save(drawing, key, image);
-        });
+        Clock::instance().callAfter(0, [place = *place, image = pixels.toImage()] { PixelFiles::save(place, image); });
     }
     return pixels;
+}
+
+void PaintCache::drawAhead(const QRectF& bounds, const QTransform& world, QPainter::RenderHints hints,
+                           const Paint& paint)
+{
+    const QRect area = world.mapRect(bounds).toAlignedRect();
+    const std::optional<PixelFiles::Place> place = placeOnDisk(area, world, hints);
+    if (!place || _ahead || PixelFiles::holds(*place)) {
+        return;
+    }
+    const auto drawAndKeep = [place = *place, area, world, hints, paint] {
+        QImage pixels = paintPixels(area, world, hints, paint);
+        PixelFiles::save(place, pixels);
+        return pixels;
+    };
+    _ahead = Ahead{*place, std::async(std::launch::async, drawAndKeep).share()};
+}
+
+std::optional<PixelFiles::Place> PaintCache::placeOnDisk(const QRect& area, const QTransform& world,
+                                                         QPainter::RenderHints hints) const
+{
+    if (_diskName.isEmpty() || area.isEmpty() || qint64(area.width()) * area.height() < DISK_MIN_PIXELS) {
+        return std::nullopt;
+    }
+    // One file for the drawing at this size: made at another sub-pixel phase (in mid-slide),
+    // its pixels replace those kept, rather than adding a file for every phase.
+    const QString drawing = _diskName + u'@' + QString::number(area.width()) + u'x' + QString::number(area.height());
+    return PixelFiles::place(drawing, diskKey(area, world, hints));
 }
 
 QString PaintCache::diskKey(const QRect& area, const QTransform& world, QPainter::RenderHints hints) const

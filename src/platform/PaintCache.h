@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PixelFiles.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPointF>
@@ -8,6 +10,8 @@
 #include <QTransform>
 
 #include <functional>
+#include <future>
+#include <optional>
 
 // An item's drawing kept as device pixels for the scale it was made at, so an item that
 // only moves (slides, scrolls, by fractions of a pixel too) is copied, never drawn again.
@@ -38,14 +42,30 @@ public:
     // Names a drawing that never changes: when large, its pixels are also kept in the cache
     // folder and read from there on later starts instead of drawn again.
     void keepOnDisk(const QString& name);
+    // Paints such a drawing for world ahead, on a worker thread, into the cache folder unless
+    // it is kept there already (or small): needed before the worker is done, it is waited
+    // for, not drawn again; later, it is read from the folder. paint must be safe on another
+    // thread and hold nothing the caller may delete.
+    void drawAhead(const QRectF& bounds, const QTransform& world, QPainter::RenderHints hints, const Paint& paint);
 
 private:
     // Makes the pixels of area (device pixels) under world: read from disk, or painted.
     QPixmap make(const QRect& area, const QTransform& world, QPainter::RenderHints hints, const Paint& paint) const;
+    // Where the pixels of area under world are kept on disk: none for a small or unnamed drawing.
+    std::optional<PixelFiles::Place> placeOnDisk(const QRect& area, const QTransform& world,
+                                                 QPainter::RenderHints hints) const;
     // What decides the pixels made for area under world, for the disk.
     QString diskKey(const QRect& area, const QTransform& world, QPainter::RenderHints hints) const;
 
+    // A drawing being painted ahead, and where it is kept.
+    struct Ahead
+    {
+        PixelFiles::Place place;
+        std::shared_future<QImage> pixels;
+    };
+
     QString _diskName;
+    mutable std::optional<Ahead> _ahead;
     QPixmap _kept;
     // The scale, turn and shear the pixels were made with (no translation).
     QTransform _shape;

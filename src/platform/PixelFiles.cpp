@@ -36,13 +36,22 @@ QString fileFor(const QString& drawing)
 }
 }
 
-QImage PixelFiles::load(const QString& drawing, const QString& key)
+PixelFiles::Place PixelFiles::place(const QString& drawing, const QString& key)
 {
-    const QString fullKey = versionedKey(key);
-    QFile file(fileFor(drawing));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QImage();
-    }
+    return Place{fileFor(drawing), versionedKey(key)};
+}
+
+namespace {
+struct Header
+{
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+};
+
+// Reads the header of a kept file, leaving the file at its pixels: a null size unless the file
+// was made under key and holds exactly the pixels the header gives.
+Header readHeader(QFile& file, const QString& key)
+{
     QDataStream in(&file);
     quint32 magic = 0;
     QString storedKey;
@@ -50,33 +59,56 @@ QImage PixelFiles::load(const QString& drawing, const QString& key)
     qint32 height = 0;
     qint32 format = 0;
     in >> magic >> storedKey >> width >> height >> format;
-    if (in.status() != QDataStream::Ok || magic != MAGIC || storedKey != fullKey || width <= 0 || height <= 0
+    if (in.status() != QDataStream::Ok || magic != MAGIC || storedKey != key || width <= 0 || height <= 0
         || width > LARGEST_SIDE || height > LARGEST_SIDE || format <= QImage::Format_Invalid
         || format >= QImage::NImageFormats) {
+        return Header();
+    }
+    // Rows of whole 32-bit words, as images keep them.
+    const qint64 bitsPerRow = qint64(width) * QImage::toPixelFormat(QImage::Format(format)).bitsPerPixel();
+    const qint64 bytes = (bitsPerRow + 31) / 32 * 4 * height;
+    if (file.size() - file.pos() != bytes) {
+        return Header();
+    }
+    return Header{QSize(width, height), QImage::Format(format)};
+}
+}
+
+QImage PixelFiles::load(const Place& place)
+{
+    QFile file(place.file);
+    if (!file.open(QIODevice::ReadOnly)) {
         return QImage();
     }
-    QImage pixels(width, height, QImage::Format(format));
-    if (pixels.isNull() || file.size() - file.pos() != pixels.sizeInBytes()) {
+    const Header header = readHeader(file, place.key);
+    if (header.size.isEmpty()) {
         return QImage();
     }
-    if (file.read(reinterpret_cast<char*>(pixels.bits()), pixels.sizeInBytes()) != pixels.sizeInBytes()) {
+    QImage pixels(header.size, header.format);
+    if (pixels.isNull() || pixels.sizeInBytes() != file.size() - file.pos()
+        || file.read(reinterpret_cast<char*>(pixels.bits()), pixels.sizeInBytes()) != pixels.sizeInBytes()) {
         return QImage();
     }
     return pixels;
 }
 
-void PixelFiles::save(const QString& drawing, const QString& key, const QImage& pixels)
+bool PixelFiles::holds(const Place& place)
+{
+    QFile file(place.file);
+    return file.open(QIODevice::ReadOnly) && !readHeader(file, place.key).size.isEmpty();
+}
+
+void PixelFiles::save(const Place& place, const QImage& pixels)
 {
     if (pixels.isNull()) {
         return;
     }
-    const QString fullKey = versionedKey(key);
-    QSaveFile file(fileFor(drawing));
+    QSaveFile file(place.file);
     if (!file.open(QIODevice::WriteOnly)) {
         return;
     }
     QDataStream out(&file);
-    out << MAGIC << fullKey << qint32(pixels.width()) << qint32(pixels.height()) << qint32(pixels.format());
+    out << MAGIC << place.key << qint32(pixels.width()) << qint32(pixels.height()) << qint32(pixels.format());
     out.writeRawData(reinterpret_cast<const char*>(pixels.constBits()), int(pixels.sizeInBytes()));
     if (out.status() == QDataStream::Ok) {
         file.commit();

@@ -9,10 +9,20 @@
 class PixelFiles
 {
 public:
-    // The pixels kept for drawing, if made under key by this app version and build; else a
-    // null image.
-    static QImage load(const QString& drawing, const QString& key);
-    // Keeps pixels for drawing, made under key, written atomically over what was kept for it:
-    // one file a drawing, so pixels made another way or by another build are replaced.
-    static void save(const QString& drawing, const QString& key, const QImage& pixels);
+    // Where a drawing is kept and under which key, with this app version and build: worked out
+    // on the GUI thread (it reads the device and the cache folder), then usable on any thread.
+    struct Place
+    {
+        QString file;
+        QString key;
+    };
+    static Place place(const QString& drawing, const QString& key);
+
+    // The pixels kept there under its key; else a null image.
+    static QImage load(const Place& place);
+    // Whether pixels are kept there under its key, without reading them.
+    static bool holds(const Place& place);
+    // Keeps pixels there under its key, written atomically over what was kept: one file a
+    // drawing, so pixels made another way or by another build are replaced.
+    static void save(const Place& place, const QImage& pixels);
 };

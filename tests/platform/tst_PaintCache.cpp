@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+
 // Drawings kept as pixels must never show stale content after a change.
 class TestPaintCache : public QObject
 {
@@ -29,6 +31,7 @@ private slots:
     void aClipShownInPartLooksTheSameThere();
     void aBackdropHiddenGivesUpItsPixels();
     void keptPixelsLoseOnlyTheirClearBorder();
+    void aClipDrawnAheadIsReadBack();
 
 private:
     static QImage frame(StageView& view)
@@ -280,6 +283,55 @@ void TestPaintCache::keptPixelsLoseOnlyTheirClearBorder()
     QCOMPARE(shown(wide), whole);
     QCOMPARE(cache.keep(clear, topLeft, world).size(), QSize(1, 1));
     QCOMPARE(cache.find(world).size(), QSize(1, 1));
+}
+
+void TestPaintCache::aClipDrawnAheadIsReadBack()
+{
+    QTemporaryDir cache;
+    CacheFolder::setPath(cache.path());
+    std::atomic<int> painted = 0;
+    AssetLibrary::registerAsset(QStringLiteral("Ahead_spr"), QSizeF(300, 300), [&painted](QPainter& painter) {
+        ++painted;
+        QRadialGradient glow(140, 160, 150);
+        glow.setColorAt(0, QColor(250, 220, 90));
+        glow.setColorAt(1, QColor(40, 120, 40, 160));
+        painter.setBrush(glow);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(4.4, 2.2, 290, 292));
+    });
+    Stage stage;
+    StageView view(&stage, QSize(600, 600));
+    view.scale(1.69, 1.69);
+    QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Ahead_spr"));
+    clip->setPos(10.37, 4.81);
+    clip->hide();
+    stage.addItem(clip);
+    AssetLibrary::drawAhead(clip);
+    // Needed at once: the worker's pixels are waited for, not drawn twice.
+    clip->show();
+    const QImage shown = frame(view);
+    QCOMPARE(painted.load(), 1);
+    // Kept in the folder: a new clip reads them, and drawing ahead again does nothing.
+    QGraphicsObject* again = AssetLibrary::createClip(QStringLiteral("Ahead_spr"));
+    again->setPos(clip->pos());
+    delete clip;
+    again->hide();
+    stage.addItem(again);
+    AssetLibrary::drawAhead(again);
+    again->show();
+    QCOMPARE(frame(view), shown);
+    QCOMPARE(painted.load(), 1);
+    // The same pixels as drawn in place.
+    const QTemporaryDir emptyCache;
+    CacheFolder::setPath(emptyCache.path());
+    QGraphicsObject* drawnHere = AssetLibrary::createClip(QStringLiteral("Ahead_spr"));
+    drawnHere->setPos(again->pos());
+    delete again;
+    stage.addItem(drawnHere);
+    QCOMPARE(frame(view), shown);
+    QCOMPARE(painted.load(), 2);
+    delete drawnHere;
+    CacheFolder::setPath(QString());
 }
 
 QTEST_MAIN(TestPaintCache)
