@@ -177,6 +177,8 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
 
 void TestPaintCache::aClipShownInPartLooksTheSameThere()
 {
+    const QTemporaryDir cache;
+    CacheFolder::setPath(cache.path());
     AssetLibrary::registerAsset(QStringLiteral("Tall_spr"), QSizeF(100, 300), [](QPainter& painter) {
         QLinearGradient fade(0, 0, 0, 300);
         fade.setColorAt(0, Qt::darkGreen);
@@ -198,6 +200,7 @@ void TestPaintCache::aClipShownInPartLooksTheSameThere()
         return frame(view);
     };
     QCOMPARE(show(true), show(false));
+    CacheFolder::setPath(QString());
 }
 
 void TestPaintCache::aBackdropHiddenGivesUpItsPixels()
