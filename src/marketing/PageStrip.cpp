@@ -5,6 +5,10 @@
 #include "platform/Bitmap.h"
 #include "utils/ResizeUtils.h"
 
+namespace {
+constexpr qreal FOOT_OVERLAP = 1;
+}
+
 PageStrip::PageStrip(const QStringList& bitmapNames, QGraphicsItem* parent)
     : Sprite(parent)
     , _pageCount(int(bitmapNames.size()))
@@ -14,12 +18,15 @@ PageStrip::PageStrip(const QStringList& bitmapNames, QGraphicsItem* parent)
         picture->setX(PAGE_WIDTH * index);
         auto* page = qobject_cast<Bitmap*>(picture);
         _pages << page;
-        // On screens taller than a page, its bottom colour carries on down to the visible bottom.
+        // On screens taller than a page, its bottom colour carries on down to the visible bottom,
+        // from a unit under the page's edge, so that no pixel row between them is left half covered.
         const QRectF bounds = picture->boundingRect();
         const qreal canvasBottom = ResizeUtils::canvasRect().bottom();
         if (page && canvasBottom > bounds.bottom()) {
-            auto* foot = new PageFoot(page, QRectF(0, bounds.bottom(), bounds.width(), canvasBottom - bounds.bottom()), this);
+            const qreal top = bounds.bottom() - FOOT_OVERLAP;
+            auto* foot = new PageFoot(page, QRectF(0, top, bounds.width(), canvasBottom - top), this);
             foot->setPos(picture->pos());
+            foot->stackBefore(picture);
         }
     }
 }
