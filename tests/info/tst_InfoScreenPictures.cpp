@@ -4,6 +4,7 @@
 #include "app/model/AppModel.h"
 #include "app/transition/SlideTransition.h"
 #include "intro/IntroScreenView.h"
+#include "platform/StageView.h"
 
 #include <QImage>
 
@@ -44,6 +45,22 @@ bool isAccent(const QColor& colour)
     return qAbs(colour.red() - 0x6B) < 12 && qAbs(colour.green() - 0x3E) < 12 && qAbs(colour.blue() - 0x99) < 12;
 }
 
+// Whether the pixel rows around y (the page's bottom edge) carry on in one colour, with no
+// line between the page and what carries it on down.
+bool seamlessAt(const QImage& image, int y)
+{
+    const int x = image.width() / 4;
+    const QColor below = image.pixelColor(x, y + 2);
+    for (int row = y - 2; row <= y + 1; ++row) {
+        const QColor colour = image.pixelColor(x, row);
+        if (qAbs(colour.red() - below.red()) > 4 || qAbs(colour.green() - below.green()) > 4
+            || qAbs(colour.blue() - below.blue()) > 4) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void openOnHome(AppHarness& app, const QString& screen)
 {
     passTitle(app);
@@ -59,6 +76,8 @@ void TestInfoScreenPictures::introAndTours_data()
     QTest::newRow("640x1136") << QSize(640, 1136);
     QTest::newRow("640x960") << QSize(640, 960);
     QTest::newRow("360x780") << QSize(360, 780);
+    // The canvas ends inside a pixel row.
+    QTest::newRow("432x936") << QSize(432, 936);
 }
 
 void TestInfoScreenPictures::introAndTours()
@@ -86,6 +105,13 @@ void TestInfoScreenPictures::introAndTours()
         // The current page's bullet is white.
         PageBullets* bullets = SceneItems::firstOf<PageBullets>(app.currentView(), false);
         QVERIFY(isWhite(pixelAt(picture, bullets->mapToScene(bullets->dotCentre(page - 1)))));
+        // On a tall screen the page's bottom colour carries on without a line.
+        const int pageBottom = int(AppConfig::APP_HEIGHT * screen.width() / AppConfig::APP_WIDTH);
+        if (pageBottom + 2 < screen.height()) {
+            QImage window(screen, QImage::Format_ARGB32_Premultiplied);
+            app.view()->viewport()->render(&window);
+            QVERIFY(seamlessAt(window, pageBottom));
+        }
         if (page < 4) {
             swipe(app, -200);
             settle(app);
