@@ -15,6 +15,7 @@ struct Artwork
 {
     QSizeF size;
     AssetLibrary::Paint paint;
+    bool inBands;
 };
 
 std::map<QString, Artwork>& artworks()
@@ -56,6 +57,9 @@ public:
     {
         // Registered artwork never changes: large drawings are kept between starts.
         _pixels.keepOnDisk(name);
+        if (artwork && artwork->inBands) {
+            _pixels.paintInBands();
+        }
     }
     QRectF boundingRect() const override
     {
@@ -89,9 +93,9 @@ private:
 
 }
 
-void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint)
+void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint, bool inBands)
 {
-    artworks()[name] = Artwork{size, std::move(paint)};
+    artworks()[name] = Artwork{size, std::move(paint), inBands};
     drawnBitmaps().clear();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/PaintCache.h"
 
+#include "platform/BandedPainter.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/PixelFiles.h"
@@ -84,6 +85,11 @@ void PaintCache::keepOnDisk(const QString& name)
     _diskName = name;
 }
 
+void PaintCache::paintInBands()
+{
+    _inBands = true;
+}
+
 QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::RenderHints hints,
                          const Paint& paint) const
 {
@@ -99,13 +105,9 @@ QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::R
             return QPixmap::fromImage(std::move(kept));
         }
     }
-    QPixmap pixels(area.size());
-    pixels.fill(Qt::transparent);
-    QPainter cachePainter(&pixels);
-    cachePainter.setRenderHints(hints);
-    cachePainter.setWorldTransform(world * QTransform::fromTranslate(-area.left(), -area.top()));
-    paint(cachePainter);
-    cachePainter.end();
+    QPixmap pixels = QPixmap::fromImage(
+        BandedPainter::paint(area.size(), world * QTransform::fromTranslate(-area.left(), -area.top()), hints, paint,
+                             _inBands));
     if (onDisk) {
         // Written once the frame that needs the pixels is out.
         Clock::instance().callAfter(0, [drawing, key, image = pixels.toImage()] {

@@ -39,6 +39,8 @@ public:
     // Names a drawing that never changes: when large, its pixels are also kept in the cache
     // folder and read from there on later starts instead of drawn again.
     void keepOnDisk(const QString& name);
+    // Paints large drawings in bands at once (see BandedPainter).
+    void paintInBands();
 
 private:
     // Makes the pixels of area (device pixels) under world: read from disk, or painted.
@@ -47,6 +49,7 @@ private:
     QString diskKey(const QRect& area, const QTransform& world, QPainter::RenderHints hints) const;
 
     QString _diskName;
+    bool _inBands = false;
     QPixmapCache::Key _key;
     // The scale, turn and shear the pixels were made with (no translation).
     QTransform _shape;
