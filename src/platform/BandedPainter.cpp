@@ -1,11 +1,13 @@
 #include "platform/BandedPainter.h"
 
 #include <QList>
+#include <QMutex>
 #include <QPaintEngine>
 #include <QRect>
 #include <QRegion>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <atomic>
@@ -19,13 +21,21 @@ constexpr int BAND_ROWS = 32;
 // Smaller drawings are painted at once: handing them to other threads costs more than it saves.
 constexpr qint64 MIN_BANDED_PIXELS = 512 * 1024;
 
+// The outlines the first band makes, in the order it makes them, for the others.
+struct Outlines
+{
+    QMutex lock;
+    QWaitCondition added;
+    QList<QPainterPath> made;
+    bool allMade = false;
+};
+
 // The band being painted on a thread.
 struct Band
 {
     const QPaintDevice* image;
     QRect rows;
-    // The outlines the first band made, in the order it made them.
-    QList<QPainterPath>& outlines;
+    Outlines& outlines;
     bool makesOutlines;
     qsizetype outlinesAsked = 0;
 };
@@ -43,7 +53,7 @@ QPainterPath ownCopy(QPainterPath path)
 }
 
 void paintRows(uchar* pixels, const QImage& image, int top, int bottom, const QTransform& world,
-               QPainter::RenderHints hints, const BandedPainter::Paint& paint, QList<QPainterPath>& outlines,
+               QPainter::RenderHints hints, const BandedPainter::Paint& paint, Outlines& outlines,
                bool makesOutlines)
 {
     std::memset(pixels + qsizetype(top) * image.bytesPerLine(), 0, qsizetype(bottom - top) * image.bytesPerLine());
@@ -78,8 +88,7 @@ QImage BandedPainter::paint(const QSize& size, const QTransform& world, QPainter
     }
     uchar* const pixels = image.bits();
     const auto top = [&](int band) { return int(qint64(size.height()) * band / bands); };
-    QList<QPainterPath> outlines;
-    paintRows(pixels, image, 0, top(1), world, hints, paint, outlines, true);
+    Outlines outlines;
     // Each worker takes the next band not yet taken until none is left.
     std::atomic<int> next = 1;
     const auto work = [&] {
@@ -87,7 +96,8 @@ QImage BandedPainter::paint(const QSize& size, const QTransform& world, QPainter
             paintRows(pixels, image, top(band), top(band + 1), world, hints, paint, outlines, false);
         }
     };
-    // Only idle threads help: the calling thread paints whatever they do not take.
+    // Only idle threads help, from the start: the calling thread paints the first band, which
+    // makes the outlines, then whatever bands they do not take.
     QSemaphore done;
     int helpers = 0;
     while (helpers < bands - 2 && QThreadPool::globalInstance()->tryStart([&] {
@@ -95,6 +105,12 @@ QImage BandedPainter::paint(const QSize& size, const QTransform& world, QPainter
         done.release();
     })) {
         ++helpers;
+    }
+    paintRows(pixels, image, 0, top(1), world, hints, paint, outlines, true);
+    {
+        const QMutexLocker locked(&outlines.lock);
+        outlines.allMade = true;
+        outlines.added.wakeAll();
     }
     work();
     done.acquire(helpers);
@@ -115,9 +131,24 @@ QPainterPath BandedPainter::outline(const std::function<QPainterPath()>& make)
     if (!currentBand) {
         return make();
     }
+    Outlines& outlines = currentBand->outlines;
     const qsizetype index = currentBand->outlinesAsked++;
     if (currentBand->makesOutlines) {
-        currentBand->outlines << ownCopy(make());
+        const QPainterPath made = ownCopy(make());
+        const QMutexLocker locked(&outlines.lock);
+        outlines.made << made;
+        outlines.added.wakeAll();
+        return ownCopy(made);
     }
-    return ownCopy(index < currentBand->outlines.size() ? currentBand->outlines.at(index) : make());
+    QMutexLocker locked(&outlines.lock);
+    while (index >= outlines.made.size() && !outlines.allMade) {
+        outlines.added.wait(&outlines.lock);
+    }
+    if (index < outlines.made.size()) {
+        const QPainterPath made = outlines.made.at(index);
+        locked.unlock();
+        return ownCopy(made);
+    }
+    locked.unlock();
+    return make();
 }
