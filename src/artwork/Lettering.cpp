@@ -1,6 +1,7 @@
 #include "artwork/Lettering.h"
 
 #include "artwork/ShapeEffects.h"
+#include "platform/BandedPainter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -75,7 +76,15 @@ QFont Lettering::fitted(const QFont& font, const QString& text, qreal width)
 void Lettering::display(QPainter& painter, const QRectF& box, Qt::Alignment align, const QString& text,
                         const QFont& font, const Style& style)
 {
-    const QPainterPath path = linesPath(box, align, text, font, style.lineGap);
+    // Made by the calling thread's fonts, as a drawing painted at once would have it.
+    const QPainterPath path = BandedPainter::outline([&] { return linesPath(box, align, text, font, style.lineGap); });
+    // The widest stroke, a glow's, reaches this far beyond the glyphs.
+    const qreal reach = style.outlineWidth + (style.glow.alpha() ? style.glowWidth : 0);
+    const QRectF glyphs = path.controlPointRect();
+    const QRectF inked = glyphs.united(glyphs.translated(style.shadowOffset)).adjusted(-reach, -reach, reach, reach);
+    if (!BandedPainter::reaches(painter, inked)) {
+        return;
+    }
     painter.save();
     painter.setBrush(Qt::NoBrush);
     // Outline strokes are centred on the glyph edge, so they are twice as wide.

@@ -1,5 +1,7 @@
 #include "artwork/ShapeEffects.h"
 
+#include "platform/BandedPainter.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,8 +15,12 @@ constexpr int SHADOW_STEPS = 6;
 void ShapeEffects::softShadow(QPainter& painter, const QPainterPath& shape, const QPointF& offset,
                               const QColor& colour, qreal blur)
 {
-    painter.save();
     const QPainterPath moved = shape.translated(offset);
+    // The widest step reaches blur beyond the shape.
+    if (!BandedPainter::reaches(painter, moved.controlPointRect().adjusted(-blur, -blur, blur, blur))) {
+        return;
+    }
+    painter.save();
     QColor step = colour;
     step.setAlphaF(colour.alphaF() / (SHADOW_STEPS + 1));
     painter.setBrush(Qt::NoBrush);

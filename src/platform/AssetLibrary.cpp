@@ -17,6 +17,7 @@ struct Artwork
 {
     QSizeF size;
     AssetLibrary::Paint paint;
+    bool inBands;
 };
 
 std::map<QString, Artwork>& artworks()
@@ -67,6 +68,9 @@ public:
     {
         // Registered artwork never changes: large drawings are kept between starts.
         _pixels.keepOnDisk(name);
+        if (artwork && artwork->inBands) {
+            _pixels.paintInBands();
+        }
     }
     QRectF boundingRect() const override
     {
@@ -119,9 +123,9 @@ private:
 
 }
 
-void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint)
+void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint, bool inBands)
 {
-    artworks()[name] = Artwork{size, std::move(paint)};
+    artworks()[name] = Artwork{size, std::move(paint), inBands};
     drawnBitmaps().clear();
 }
 

@@ -17,8 +17,9 @@ class AssetLibrary
 public:
     using Paint = std::function<void(QPainter&)>;
 
-    // Registers artwork under a name; size is its natural size in canvas units.
-    static void registerAsset(const QString& name, const QSizeF& size, Paint paint);
+    // Registers artwork under a name; size is its natural size in canvas units. Artwork that
+    // meets BandedPainter's terms may be painted in bands (inBands).
+    static void registerAsset(const QString& name, const QSizeF& size, Paint paint, bool inBands = false);
     static bool has(const QString& name);
     // The natural size of the named artwork (empty when unknown).
     static QSizeF size(const QString& name);

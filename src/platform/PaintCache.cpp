@@ -1,5 +1,6 @@
 #include "platform/PaintCache.h"
 
+#include "platform/BandedPainter.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/PixelFiles.h"
@@ -56,16 +57,10 @@ QRect filledPart(const QImage& image)
 
 // Paints the pixels of area (device pixels) under world; safe on any thread.
 QImage paintPixels(const QRect& area, const QTransform& world, QPainter::RenderHints hints,
-                   const PaintCache::Paint& paint)
+                   const PaintCache::Paint& paint, bool inBands)
 {
-    QImage pixels(area.size(), QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::transparent);
-    QPainter painter(&pixels);
-    painter.setRenderHints(hints);
-    painter.setWorldTransform(world * QTransform::fromTranslate(-area.left(), -area.top()));
-    paint(painter);
-    painter.end();
-    return pixels;
+    return BandedPainter::paint(area.size(), world * QTransform::fromTranslate(-area.left(), -area.top()), hints, paint,
+                                inBands);
 }
 
 // The transform without its translation: what decides how the item's pixels look.
@@ -140,6 +135,11 @@ void PaintCache::keepOnDisk(const QString& name)
     _diskName = name;
 }
 
+void PaintCache::paintInBands()
+{
+    _inBands = true;
+}
+
 QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::RenderHints hints,
                          const Paint& paint) const
 {
@@ -157,7 +157,7 @@ QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::R
             return QPixmap::fromImage(std::move(kept));
         }
     }
-    QPixmap pixels = QPixmap::fromImage(paintPixels(area, world, hints, paint));
+    QPixmap pixels = QPixmap::fromImage(paintPixels(area, world, hints, paint, _inBands));
     if (place) {
         // Written once the frame that needs the pixels is out.
         Clock::instance().callAfter(0, [place = *place, image = pixels.toImage()] { PixelFiles::save(place, image); });
@@ -173,8 +173,8 @@ void PaintCache::drawAhead(const QRectF& bounds, const QTransform& world, QPaint
     if (!place || _ahead || PixelFiles::holds(*place)) {
         return;
     }
-    const auto drawAndKeep = [place = *place, area, world, hints, paint] {
-        QImage pixels = paintPixels(area, world, hints, paint);
+    const auto drawAndKeep = [place = *place, area, world, hints, paint, inBands = _inBands] {
+        QImage pixels = paintPixels(area, world, hints, paint, inBands);
         PixelFiles::save(place, pixels);
         return pixels;
     };

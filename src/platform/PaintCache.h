@@ -42,10 +42,13 @@ public:
     // Names a drawing that never changes: when large, its pixels are also kept in the cache
     // folder and read from there on later starts instead of drawn again.
     void keepOnDisk(const QString& name);
+    // Paints large drawings in bands at once (see BandedPainter).
+    void paintInBands();
     // Paints such a drawing for world ahead, on a worker thread, into the cache folder unless
     // it is kept there already (or small): needed before the worker is done, it is waited
     // for, not drawn again; later, it is read from the folder. paint must be safe on another
-    // thread and hold nothing the caller may delete.
+    // thread, hold nothing the caller may delete and draw no text (another thread's fonts
+    // may shape it a little differently).
     void drawAhead(const QRectF& bounds, const QTransform& world, QPainter::RenderHints hints, const Paint& paint);
 
 private:
@@ -65,6 +68,7 @@ private:
     };
 
     QString _diskName;
+    bool _inBands = false;
     mutable std::optional<Ahead> _ahead;
     QPixmap _kept;
     // The scale, turn and shear the pixels were made with (no translation).
