@@ -1,7 +1,8 @@
 // Peak resident memory over the title, home, the meals list scrolled through and a meal's
 // detail at a large phone's resolution, and what is still resident at the end, each visit in
-// a fresh process of this binary, against a plain Graphics View showing the same list and
-// pictures in the same run.
+// a fresh process of this binary: on the first start and on a later one (artwork read back
+// from the cache folder), against a plain Graphics View showing the same list and pictures in
+// the same run.
 #include "AppHarness.h"
 #include "WindowFrame.h"
 #include "PlainList.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -122,10 +124,16 @@ struct Resident
     double atEnd = 0;
 };
 
-// The child's peak resident memory and what is resident at its end, in MiB.
-Resident childMemory(const QString& visit)
+// The child's peak resident memory and what is resident at its end, in MiB; drawings kept on
+// disk in cacheFolder (read back by the next child) unless it is empty.
+Resident childMemory(const QString& visit, const QString& cacheFolder = QString())
 {
     QProcess child;
+    if (!cacheFolder.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DIVA_CACHE_FOLDER"), cacheFolder);
+        child.setProcessEnvironment(environment);
+    }
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(VISIT_FLAG) + visit});
     child.waitForFinished(120000);
     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
@@ -135,12 +143,17 @@ Resident childMemory(const QString& visit)
 void BM_PeakMemoryAfterVisit(benchmark::State& state)
 {
     Resident app;
+    Resident later;
     Resident plain;
     for (auto _ : state) {
-        app = childMemory(QStringLiteral("app"));
+        // The first start draws the artwork and keeps it on disk; a later start reads it back.
+        const QTemporaryDir cache;
+        app = childMemory(QStringLiteral("app"), cache.path());
+        later = childMemory(QStringLiteral("app"), cache.path());
         plain = childMemory(QStringLiteral("plain"));
     }
     state.counters["app_MiB"] = app.peak;
+    state.counters["app_later_start_MiB"] = later.peak;
     state.counters["plain_MiB"] = plain.peak;
     state.counters["ratio"] = app.peak / std::max(1e-9, plain.peak);
     state.counters["app_end_MiB"] = app.atEnd;

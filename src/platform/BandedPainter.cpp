@@ -9,6 +9,10 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -114,6 +118,10 @@ QImage BandedPainter::paint(const QSize& size, const QTransform& world, QPainter
     }
     work();
     done.acquire(helpers);
+#if defined(__GLIBC__)
+    // The helpers' heaps keep what their painting freed: handed back, not kept for nothing.
+    malloc_trim(0);
+#endif
     return image;
 }
 
