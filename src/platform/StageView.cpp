@@ -3,10 +3,13 @@
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"
 
+#include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmapCache>
 #include <QScreen>
+
+#include <algorithm>
 
 
 namespace {
@@ -14,6 +17,32 @@ namespace {
 // place they were made at, so a page given up and made again in mid-slide would rest half
 // a pixel off: the tours' pages (six windows at least) stay kept with room to spare.
 constexpr qint64 CACHED_WINDOWS = 12;
+// How far down the tree a cover is looked for: screens keep their full-window backgrounds
+// and veils near the top, and the search stays short however many items a screen holds.
+constexpr int COVER_DEPTH = 4;
+
+// Whether the item, or one of its descendants within depth levels, paints every point of
+// area (scene units) with opaque paint: shown in full opacity, drawn directly (no effect,
+// no cache of its own), its opaque area reaching over the whole of area.
+bool covers(const QGraphicsItem* item, const QRectF& area, int depth)
+{
+    if (!item->isVisible() || item->opacity() < 1 || item->graphicsEffect()) {
+        return false;
+    }
+    if (item->cacheMode() == QGraphicsItem::NoCache && !item->flags().testFlag(QGraphicsItem::ItemHasNoContents)
+        && item->sceneBoundingRect().contains(area)) {
+        const QPainterPath opaque = item->opaqueArea();
+        if (!opaque.isEmpty() && item->sceneTransform().map(opaque).contains(area)) {
+            return true;
+        }
+    }
+    if (depth == 0) {
+        return false;
+    }
+    const QList<QGraphicsItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&area, depth](const QGraphicsItem* child) { return covers(child, area, depth - 1); });
+}
 }
 
 StageView::StageView(Stage* stage, const QSize& size)
@@ -26,6 +55,9 @@ StageView::StageView(Stage* stage, const QSize& size)
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(Qt::black);
+    // The view paints every pixel itself (its background brush, or an opaque screen over it):
+    // the window's own background fill under that would be one more window of pixels a frame.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size);
     // Drawings kept as device pixels (artwork, texts, pictures, filter layers) live in the
     // pixmap cache: it holds what the screens on the display need, so nothing they show is
@@ -42,6 +74,20 @@ QSize StageView::phoneWindowSize()
     const int available = screen ? screen->availableGeometry().height() - 40 : 1136;
     const int height = qMax(480, available);
     return QSize(height * 9 / 16, height);
+}
+
+void StageView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // Under a screen's own opaque background the fill would be a whole window of pixels
+    // painted over on every frame.
+    const QRectF shown = rect & viewportTransform().inverted().mapRect(QRectF(viewport()->rect()));
+    const QList<QGraphicsItem*> items = scene()->items();
+    const bool covered = std::any_of(items.begin(), items.end(), [&shown](const QGraphicsItem* item) {
+        return !item->parentItem() && covers(item, shown, COVER_DEPTH);
+    });
+    if (!covered) {
+        QGraphicsView::drawBackground(painter, rect);
+    }
 }
 
 void StageView::keyPressEvent(QKeyEvent* event)
