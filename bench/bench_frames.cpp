@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -102,6 +103,14 @@ void drawFrames(benchmark::State& state, const QString& screen, const std::funct
         viewport->render(&frame);
         frame.save(QDir(pngFolder()).filePath(screen + QStringLiteral(".png")));
     }
+    // The first frame makes what the screen keeps as pixels (artwork, texts, pictures, filter
+    // layers): timed on its own, so that the mean is that of the frames of a slide, whatever
+    // the number of iterations it is spread over.
+    const auto start = std::chrono::steady_clock::now();
+    viewport->render(&frame);
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    state.counters["first_frame_ms"] = first.count();
+    app.currentView()->setX(1.5);
     for (auto _ : state) {
         // Through the window, as the display draws it (item caches live per window).
         viewport->render(&frame);
