@@ -32,6 +32,8 @@ protected:
     void sourceChanged(ChangeFlags flags) override;
 
 private:
+    // Whether the item's pixels from when the layer was made are still its look under world.
+    bool sourceKept(const QTransform& world);
     // Draws the item: its pixels from when the layer was made while the item is where they
     // were made (as the runtime would, but by the direct blend), else the runtime's way.
     void drawItem(QPainter* painter);
@@ -41,4 +43,6 @@ private:
     QPixmap _source;
     QPoint _sourceOffset;
     QTransform _sourceWorld;
+    // Fully opaque pixels of the source, in its own pixel coordinates (may be empty).
+    QRect _sourceOpaque;
 };
