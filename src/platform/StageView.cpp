@@ -21,6 +21,23 @@ constexpr qint64 CACHED_WINDOWS = 12;
 // and veils near the top, and the search stays short however many items a screen holds.
 constexpr int COVER_DEPTH = 4;
 
+// Whether the opaque area, placed on the scene by toScene, holds all of area.
+bool opaqueOver(const QPainterPath& opaque, const QTransform& toScene, const QRectF& area)
+{
+    if (opaque.isEmpty()) {
+        return false;
+    }
+    // A path's containment test fails where its edges meet those of area, as a full-window
+    // background's do: a rectangle is compared as a rectangle.
+    const QRectF box = opaque.boundingRect();
+    QPainterPath boxPath;
+    boxPath.addRect(box);
+    if (toScene.type() <= QTransform::TxScale && opaque == boxPath) {
+        return toScene.mapRect(box).contains(area);
+    }
+    return toScene.map(opaque).contains(area);
+}
+
 // Whether the item, or one of its descendants within depth levels, paints every point of
 // area (scene units) with opaque paint: shown in full opacity, drawn directly (no effect,
 // no cache of its own), its opaque area reaching over the whole of area.
@@ -31,8 +48,7 @@ bool covers(const QGraphicsItem* item, const QRectF& area, int depth)
     }
     if (item->cacheMode() == QGraphicsItem::NoCache && !item->flags().testFlag(QGraphicsItem::ItemHasNoContents)
         && item->sceneBoundingRect().contains(area)) {
-        const QPainterPath opaque = item->opaqueArea();
-        if (!opaque.isEmpty() && item->sceneTransform().map(opaque).contains(area)) {
+        if (opaqueOver(item->opaqueArea(), item->sceneTransform(), area)) {
             return true;
         }
     }
