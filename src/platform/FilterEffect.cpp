@@ -113,7 +113,13 @@ bool FilterEffect::sourceKept(const QTransform& world)
 void FilterEffect::drawItem(QPainter* painter)
 {
     if (!sourceKept(painter->worldTransform())) {
+        // Pixels still shared with the runtime mean it keeps them and the item only moved:
+        // it copies them at whole pixels, which without smoothing takes the direct blend.
+        const bool copied = !_source.isNull();
+        const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth && !copied);
         drawSource(painter);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         return;
     }
     painter->save();
