@@ -19,7 +19,7 @@ PointerEvent::PointerEvent(Type type, const QPointF& scenePos, FindTarget findTa
 QGraphicsObject* PointerEvent::target() const
 {
     if (_findTarget) {
-        _target = std::exchange(_findTarget, {})();
+        _target = std::exchange(_findTarget, {})(_scenePos);
     }
     return _target;
 }

@@ -21,7 +21,7 @@ public:
         Cancel,
     };
 
-    using FindTarget = std::function<QGraphicsObject*()>;
+    using FindTarget = std::function<QGraphicsObject*(const QPointF& scenePos)>;
 
     PointerEvent(Type type, const QPointF& scenePos, QGraphicsObject* target);
     // An event whose target is looked for only when it is first asked for.
