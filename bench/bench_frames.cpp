@@ -1,5 +1,6 @@
 // Drawing whole frames of every screen at a large phone's resolution, as the display
-// does on every step of a slide or a scroll.
+// does on every step of a slide or a scroll. A screen's first frame, which makes what it
+// keeps as pixels, is reported apart as first_frame_ms.
 //
 // bench_frames --frames_png=<folder> also saves each screen's frame there as
 // <screen>.png, to compare the pictures before and after a change in the drawing;
