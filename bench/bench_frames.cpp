@@ -1,5 +1,6 @@
 // Drawing whole frames of every screen at a large phone's resolution, as the display
-// does on every step of a slide or a scroll.
+// does on every step of a slide or a scroll. A screen's first frame, which makes what it
+// keeps as pixels, is reported apart as first_frame_ms.
 //
 // bench_frames --frames_png=<folder> also saves each screen's frame there as
 // <screen>.png, to compare the pictures before and after a change in the drawing;
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -102,6 +104,14 @@ void drawFrames(benchmark::State& state, const QString& screen, const std::funct
         viewport->render(&frame);
         frame.save(QDir(pngFolder()).filePath(screen + QStringLiteral(".png")));
     }
+    // The first frame makes what the screen keeps as pixels (artwork, texts, pictures, filter
+    // layers): timed on its own, so that the mean is that of the frames of a slide, whatever
+    // the number of iterations it is spread over.
+    const auto start = std::chrono::steady_clock::now();
+    viewport->render(&frame);
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    state.counters["first_frame_ms"] = first.count();
+    app.currentView()->setX(1.5);
     for (auto _ : state) {
         // Through the window, as the display draws it (item caches live per window).
         viewport->render(&frame);

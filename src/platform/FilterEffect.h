@@ -32,13 +32,17 @@ protected:
     void sourceChanged(ChangeFlags flags) override;
 
 private:
-    // Draws the item: its pixels from when the layer was made while the item is where they
-    // were made (as the runtime would, but by the direct blend), else the runtime's way.
-    void drawItem(QPainter* painter);
+    // The item's pixels from when the layer was made, and where, while they are still its
+    // look under world; else a null pixmap.
+    QPixmap keptSource(const QTransform& world, QPoint* offset);
+    // Draws the item: from source, its kept pixels, when there are any, else the runtime's way.
+    void drawItem(QPainter* painter, const QPixmap& source, const QPoint& offset);
 
     QMarginsF _margins;
     PaintCache _layer;
     // The runtime's pixels of the item the layer was made from (0: none), and where.
     qint64 _sourceKey = 0;
     QTransform _sourceWorld;
+    // Fully opaque pixels of the source, in its own pixel coordinates (may be empty).
+    QRect _sourceOpaque;
 };

@@ -42,6 +42,13 @@ public:
         }
     }
 
+    // Whether any listener satisfies test(listener).
+    template <class Test>
+    bool any(Test test) const
+    {
+        return std::any_of(_entries.begin(), _entries.end(), [&test](const Entry& entry) { return test(entry.listener); });
+    }
+
     // Calls deliver(listener) for the listeners that match when delivery starts and are
     // still registered when their turn comes; stops early when deliver returns false.
     template <class Predicate, class Deliver>

@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <functional>
+
 // A press, move, release, tap or cancel travelling from its target object up
 // through its ancestors to the stage, as a finger's touch does.
 class PointerEvent
@@ -19,11 +21,15 @@ public:
         Cancel,
     };
 
+    using FindTarget = std::function<QGraphicsObject*(const QPointF& scenePos)>;
+
     PointerEvent(Type type, const QPointF& scenePos, QGraphicsObject* target);
+    // An event whose target is looked for only when it is first asked for.
+    PointerEvent(Type type, const QPointF& scenePos, FindTarget findTarget);
 
     Type type() const { return _type; }
     // The object the finger is on (the innermost display object), or none over empty stage.
-    QGraphicsObject* target() const { return _target; }
+    QGraphicsObject* target() const;
     // The object whose listener is running now (none while stage listeners run).
     QGraphicsObject* currentTarget() const { return _currentTarget; }
     QPointF scenePos() const { return _scenePos; }
@@ -46,7 +52,8 @@ public:
 private:
     Type _type;
     QPointF _scenePos;
-    QPointer<QGraphicsObject> _target;
+    mutable QPointer<QGraphicsObject> _target;
+    mutable FindTarget _findTarget;
     QGraphicsObject* _currentTarget = nullptr;
     bool _propagationStopped = false;
     bool _immediateStopped = false;

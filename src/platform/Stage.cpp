@@ -156,8 +156,16 @@ void Stage::press(const QPointF& scenePos)
 
 void Stage::move(const QPointF& scenePos)
 {
-    PointerEvent event(PointerEvent::Move, scenePos, hitTest(scenePos));
-    dispatch(event);
+    // A drag moves on every frame: the object under the finger is looked for only when an
+    // object listens for moves (the move bubbles up from it then) or a listener asks for it.
+    PointerEvent event(PointerEvent::Move, scenePos, [this](const QPointF& at) { return hitTest(at); });
+    const bool heardOnObjects = _listeners.any(
+        [](const Listener& listener) { return listener.object && listener.type == PointerEvent::Move; });
+    if (heardOnObjects) {
+        dispatch(event);
+    } else {
+        deliverTo(nullptr, event);
+    }
 }
 
 void Stage::release(const QPointF& scenePos)

@@ -51,6 +51,8 @@ public:
 
     // Input as a finger gives it, in scene coordinates (mouse events and tests use these).
     void press(const QPointF& scenePos);
+    // A move bubbles from its target only while some object listens for moves; otherwise
+    // the stage's listeners hear it and its target is found only if one of them asks.
     void move(const QPointF& scenePos);
     void release(const QPointF& scenePos);
     bool isPressed() const { return _pressed; }

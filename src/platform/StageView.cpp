@@ -3,10 +3,13 @@
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"
 
+#include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmapCache>
 #include <QScreen>
+
+#include <algorithm>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -21,6 +24,48 @@ constexpr qint64 CACHED_WINDOWS = 2;
 // its top, so smaller buffers are not handed back and faulted in again on every screen.
 constexpr int OWN_MAPPING_BYTES = 4 * 1024 * 1024;
 constexpr int KEPT_FREE_BYTES = 2 * OWN_MAPPING_BYTES;
+// How far down the tree a cover is looked for: screens keep their full-window backgrounds
+// and veils near the top, and the search stays short however many items a screen holds.
+constexpr int COVER_DEPTH = 4;
+
+// Whether the opaque area, placed on the scene by toScene, holds all of area.
+bool opaqueOver(const QPainterPath& opaque, const QTransform& toScene, const QRectF& area)
+{
+    if (opaque.isEmpty()) {
+        return false;
+    }
+    // A path's containment test fails where its edges meet those of area, as a full-window
+    // background's do: a rectangle is compared as a rectangle.
+    const QRectF box = opaque.boundingRect();
+    QPainterPath boxPath;
+    boxPath.addRect(box);
+    if (toScene.type() <= QTransform::TxScale && opaque == boxPath) {
+        return toScene.mapRect(box).contains(area);
+    }
+    return toScene.map(opaque).contains(area);
+}
+
+// Whether the item, or one of its descendants within depth levels, paints every point of
+// area (scene units) with opaque paint: shown in full opacity, drawn directly (no effect,
+// no cache of its own), its opaque area reaching over the whole of area.
+bool covers(const QGraphicsItem* item, const QRectF& area, int depth)
+{
+    if (!item->isVisible() || item->opacity() < 1 || item->graphicsEffect()) {
+        return false;
+    }
+    if (item->cacheMode() == QGraphicsItem::NoCache && !item->flags().testFlag(QGraphicsItem::ItemHasNoContents)
+        && item->sceneBoundingRect().contains(area)) {
+        if (opaqueOver(item->opaqueArea(), item->sceneTransform(), area)) {
+            return true;
+        }
+    }
+    if (depth == 0) {
+        return false;
+    }
+    const QList<QGraphicsItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&area, depth](const QGraphicsItem* child) { return covers(child, area, depth - 1); });
+}
 }
 
 StageView::StageView(Stage* stage, const QSize& size)
@@ -33,6 +78,9 @@ StageView::StageView(Stage* stage, const QSize& size)
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(Qt::black);
+    // The view paints every pixel itself (its background brush, or an opaque screen over it):
+    // the window's own background fill under that would be one more window of pixels a frame.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size);
     // Drawings kept as device pixels (artwork, texts, pictures, filter layers) live with
     // their items; only the runtime's own cache is bounded here.
@@ -52,6 +100,20 @@ QSize StageView::phoneWindowSize()
     const int available = screen ? screen->availableGeometry().height() - 40 : 1136;
     const int height = qMax(480, available);
     return QSize(height * 9 / 16, height);
+}
+
+void StageView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // Under a screen's own opaque background the fill would be a whole window of pixels
+    // painted over on every frame.
+    const QRectF shown = rect & viewportTransform().inverted().mapRect(QRectF(viewport()->rect()));
+    const QList<QGraphicsItem*> items = scene()->items();
+    const bool covered = std::any_of(items.begin(), items.end(), [&shown](const QGraphicsItem* item) {
+        return !item->parentItem() && covers(item, shown, COVER_DEPTH);
+    });
+    if (!covered) {
+        QGraphicsView::drawBackground(painter, rect);
+    }
 }
 
 void StageView::keyPressEvent(QKeyEvent* event)

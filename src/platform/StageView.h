@@ -17,4 +17,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Fills the background only where no opaque item (a screen's background) covers the window.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 };

@@ -30,6 +30,7 @@ private slots:
     void pressBubblesFromTargetToStage();
     void stoppingPropagation();
     void tapNeedsPressAndReleaseOnTheSameObject();
+    void movesBubbleFromTheObjectUnderTheFinger();
     void aCancelledPressEndsAsNoPressOnAnything();
     void aSubscriptionListensUntilItsHandleGoes();
     void mouseFlagsChooseTheTarget();
@@ -110,6 +111,44 @@ void TestStage::tapNeedsPressAndReleaseOnTheSameObject()
     QCOMPARE(leftTaps, 1);
     stage.release(QPointF(10, 10)); // a release without a press
     QCOMPARE(leftTaps, 1);
+}
+
+void TestStage::movesBubbleFromTheObjectUnderTheFinger()
+{
+    Stage stage;
+    auto* outer = new Box(QRectF(0, 0, 100, 100));
+    stage.addItem(outer);
+    auto* inner = new Box(QRectF(10, 10, 20, 20), outer);
+    QStringList heard;
+    QGraphicsObject* targetSeenByStage = nullptr;
+    stage.listen(nullptr, PointerEvent::Move, [&](PointerEvent& e) {
+        heard << "stage";
+        targetSeenByStage = e.target();
+    });
+    stage.press(QPointF(15, 15));
+    stage.move(QPointF(16, 16));
+    QCOMPARE(heard, QStringList({"stage"}));
+    QCOMPARE(targetSeenByStage, inner);
+    stage.move(QPointF(50, 50));
+    QCOMPARE(targetSeenByStage, outer);
+
+    heard.clear();
+    const int onOuter = stage.listen(outer, PointerEvent::Move, [&](PointerEvent& e) {
+        heard << "outer";
+        QCOMPARE(e.target(), inner);
+    });
+    stage.move(QPointF(20, 20));
+    QCOMPARE(heard, QStringList({"outer", "stage"}));
+    heard.clear();
+    stage.unlisten(onOuter);
+    stage.listen(inner, PointerEvent::Move, [&](PointerEvent& e) {
+        heard << "inner";
+        e.stopPropagation();
+    });
+    stage.move(QPointF(20, 20));
+    stage.move(QPointF(500, 500));
+    QCOMPARE(heard, QStringList({"inner", "stage"}));
+    QCOMPARE(targetSeenByStage, nullptr);
 }
 
 void TestStage::aCancelledPressEndsAsNoPressOnAnything()
