@@ -31,6 +31,7 @@
 #include "platform/KeyInput.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
+#include "platform/StageView.h"
 #include "shopping/calendar/view/ShoppingCalendarScreenView.h"
 #include "shopping/calendar/view/modal/AreYouSureList.h"
 #include "shopping/calendar/view/modal/StartNewList.h"
@@ -127,7 +128,10 @@ QString ScreenTour::saveRender(const QString& folder, const QString& state) cons
     QDir().mkpath(folder);
     const QString path = QDir(folder).absoluteFilePath(
         QStringLiteral("%1-%2x%3.png").arg(state).arg(_device.screen.width()).arg(_device.screen.height()));
-    _app->render().save(path);
+    // As the window shows it: through the view, its background and caches included.
+    QImage window(_device.screen, QImage::Format_ARGB32_Premultiplied);
+    _app->view()->viewport()->render(&window);
+    window.save(path);
     return path;
 }
 
