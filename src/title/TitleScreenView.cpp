@@ -23,10 +23,13 @@
 #include <QPen>
 #include <QUrl>
 
+#include <cmath>
 #include <utility>
 
 namespace {
 constexpr qreal CAPTION_Y = 660;
+// The background starts above the screen's top, under the status bar.
+constexpr qreal BACKGROUND_Y = -40;
 constexpr qreal PICTURE_GAP = 15;
 
 bool isWebAddress(const QString& url)
@@ -45,7 +48,11 @@ TitleScreenView::TitleScreenView()
     _view = new Sprite(this);
     _background = AssetLibrary::createClip(QStringLiteral("BackgroundTitleScreen_spr"));
     Stage::setMouseChildren(_background, false);
-    _background->setY(-40);
+    _background->setY(BACKGROUND_Y);
+    // Drawn for the tallest phone, it is kept only down to this one's visible bottom until
+    // the screen scrolls.
+    AssetLibrary::showOnly(_background, QRectF(0, 0, _background->boundingRect().width(),
+                                               std::ceil(AppConfig::BOUNDS_RECT.height() - BACKGROUND_Y)));
 
     _caption = new TextField();
     _caption->setFont(QStringLiteral("BurbankSmall"), 25, true);
@@ -193,6 +200,8 @@ void TitleScreenView::showPicture(const QImage& image)
 
 void TitleScreenView::enableScrolling()
 {
+    // Scrolled, it may show any part of its background.
+    AssetLibrary::showOnly(_background, QRectF(QPointF(0, 0), AssetLibrary::size(QStringLiteral("BackgroundTitleScreen_spr"))));
     _scroller = new DragVerticalUtils(this);
     connect(_scroller, &DragVerticalUtils::dragEvent, this, &TitleScreenView::handleDrag);
     const bool iOS7 = Device::instance().osName().contains(QLatin1String("iPhone OS 7"));

@@ -42,6 +42,7 @@ public:
     Bitmap* sponsorImage() const { return _sponsorImage; }
     // The scroller, made when the picture reaches below the screen, else none.
     DragVerticalUtils* scroller() const { return _scroller; }
+    QGraphicsObject* background() const { return _background; }
 
 protected:
     void doInit() override;

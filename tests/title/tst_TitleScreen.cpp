@@ -209,6 +209,9 @@ private slots:
         app.release(onPicture - QPointF(0, 200));
         QVERIFY(view->sponsorImage()->mapToScene(QPointF()).y() < 660);
         QVERIFY(BrowserOpener::opened().isEmpty());
+        // Scrolled, the title's background still fills the screen.
+        QGraphicsObject* background = view->background();
+        QVERIFY(background->mapRectToScene(background->boundingRect()).contains(QRectF(QPointF(0, 0), QSizeF(device.screen))));
 
         // Once the content has settled, the title moves on after half the display time.
         app.advance(1000);
