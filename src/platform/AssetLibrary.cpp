@@ -48,13 +48,11 @@ const Artwork* find(const QString& name)
     return &found->second;
 }
 
-// How a clip draws its artwork; holds its own copy of the artwork's paint.
-PaintCache::Paint drawing(const AssetLibrary::Paint& paint)
+// How a clip draws its artwork.
+void paintArtwork(QPainter& canvas, const AssetLibrary::Paint& paint)
 {
-    return [paint](QPainter& canvas) {
-        canvas.setRenderHint(QPainter::Antialiasing);
-        paint(canvas);
-    };
+    canvas.setRenderHint(QPainter::Antialiasing);
+    paint(canvas);
 }
 
 // Vector artwork, kept as device pixels: slides and scrolls only move it, and gradients
@@ -104,13 +102,14 @@ public:
             return;
         }
         const QGraphicsView* view = stage->views().first();
+        // The worker holds its own copy of the artwork's paint.
         _pixels.drawAhead(boundingRect(), deviceTransform(view->viewportTransform()), view->renderHints(),
-                          drawing(_artwork->paint));
+                          [paint = _artwork->paint](QPainter& canvas) { paintArtwork(canvas, paint); });
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         if (_artwork) {
-            _pixels.draw(painter, boundingRect(), drawing(_artwork->paint));
+            _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) { paintArtwork(canvas, _artwork->paint); });
         }
     }
 
@@ -120,6 +119,15 @@ private:
     bool _releaseWhileHidden = false;
     PaintCache _pixels;
 };
+
+// Acts on clip when it is one of the library's clips; anything else is left alone.
+template <typename Act>
+void onClip(QGraphicsObject* clip, Act act)
+{
+    if (auto* item = dynamic_cast<ClipItem*>(clip)) {
+        act(*item);
+    }
+}
 
 }
 
@@ -152,23 +160,17 @@ QGraphicsObject* AssetLibrary::createClip(const QString& name, QGraphicsItem* pa
 
 void AssetLibrary::showOnly(QGraphicsObject* clip, const QRectF& part)
 {
-    if (auto* item = dynamic_cast<ClipItem*>(clip)) {
-        item->showOnly(part);
-    }
+    onClip(clip, [&part](ClipItem& item) { item.showOnly(part); });
 }
 
 void AssetLibrary::releaseWhileHidden(QGraphicsObject* clip)
 {
-    if (auto* item = dynamic_cast<ClipItem*>(clip)) {
-        item->releaseWhileHidden();
-    }
+    onClip(clip, [](ClipItem& item) { item.releaseWhileHidden(); });
 }
 
 void AssetLibrary::drawAhead(QGraphicsObject* clip)
 {
-    if (auto* item = dynamic_cast<ClipItem*>(clip)) {
-        item->drawAhead();
-    }
+    onClip(clip, [](ClipItem& item) { item.drawAhead(); });
 }
 
 QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* parent)

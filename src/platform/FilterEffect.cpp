@@ -60,15 +60,14 @@ QRectF FilterEffect::boundingRectFor(const QRectF& rect) const
 void FilterEffect::draw(QPainter* painter)
 {
     const QTransform world = painter->worldTransform();
-    QPixmap layer = _layer.find(world);
-    if (layer.isNull()) {
+    if (_layer.find(world).isNull()) {
         QPoint offset;
         const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
         if (source.isNull()) {
             return;
         }
         const QImage sourceImage = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        layer = _layer.keep(QPixmap::fromImage(filter(sourceImage)), offset, world);
+        _layer.keep(QPixmap::fromImage(filter(sourceImage)), offset, world);
         _sourceKey = source.cacheKey();
         _sourceWorld = world;
         _sourceOpaque = opaqueRect(sourceImage);
@@ -77,14 +76,14 @@ void FilterEffect::draw(QPainter* painter)
     const QPixmap source = keptSource(world, &sourceOffset);
     if (!layerBehind()) {
         drawItem(painter, source, sourceOffset);
-        _layer.drawPixels(painter, layer);
+        _layer.drawPixels(painter);
         return;
     }
     // Under the item's opaque middle the layer would only be painted over again.
     const bool sourceCovers = !source.isNull() && !_sourceOpaque.isEmpty() && painter->opacity() >= 1
         && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
     if (!sourceCovers) {
-        _layer.drawPixels(painter, layer);
+        _layer.drawPixels(painter);
     } else {
         // The layer lies within the item's padded pixels, where they were made.
         const QRegion around =
@@ -94,7 +93,7 @@ void FilterEffect::draw(QPainter* painter)
             painter->setWorldTransform(QTransform());
             painter->setClipRect(part, Qt::IntersectClip);
             painter->setWorldTransform(world);
-            _layer.drawPixels(painter, layer);
+            _layer.drawPixels(painter);
             painter->restore();
         }
     }

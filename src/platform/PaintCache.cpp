@@ -80,15 +80,14 @@ void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& pain
         painter->restore();
         return;
     }
-    QPixmap pixels = find(world);
-    if (pixels.isNull()) {
+    if (find(world).isNull()) {
         const QRect area = world.mapRect(bounds).toAlignedRect();
         if (area.isEmpty()) {
             return;
         }
-        pixels = keep(make(area, world, painter->renderHints(), paint), area.topLeft(), world);
+        keep(make(area, world, painter->renderHints(), paint), area.topLeft(), world);
     }
-    drawPixels(painter, pixels);
+    drawPixels(painter);
 }
 
 QPixmap PaintCache::find(const QTransform& world) const
@@ -113,7 +112,7 @@ QPixmap PaintCache::keep(const QPixmap& pixels, const QPointF& deviceTopLeft, co
     return _kept;
 }
 
-void PaintCache::drawPixels(QPainter* painter, const QPixmap& pixels) const
+void PaintCache::drawPixels(QPainter* painter) const
 {
     const QPointF at = painter->worldTransform().map(QPointF(0, 0)) + _fromOrigin;
     painter->save();
@@ -121,7 +120,7 @@ void PaintCache::drawPixels(QPainter* painter, const QPixmap& pixels) const
     // A copy at whole pixels samples nothing in between: without smoothing the engine
     // takes its direct blend instead of its general (and threaded) one, same pixels.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawPixmap(at.toPoint(), pixels);
+    painter->drawPixmap(at.toPoint(), _kept);
     painter->restore();
 }
 
@@ -141,20 +140,21 @@ void PaintCache::paintInBands()
 }
 
 QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::RenderHints hints,
-                         const Paint& paint) const
+                         const Paint& paint)
 {
     const std::optional<PixelFiles::Place> place = placeOnDisk(area, world, hints);
-    if (place && _ahead && _ahead->place.file == place->file && _ahead->place.key == place->key) {
-        QImage drawn = _ahead->pixels.get();
-        _ahead.reset();
-        if (drawn.size() == area.size()) {
-            return QPixmap::fromImage(std::move(drawn));
-        }
-    }
     if (place) {
-        QImage kept = PixelFiles::load(*place);
-        if (kept.size() == area.size()) {
-            return QPixmap::fromImage(std::move(kept));
+        // Painted ahead for this very place (waited for if need be), else read from the folder.
+        QImage ready;
+        if (_ahead && _ahead->place == *place) {
+            ready = _ahead->pixels.get();
+            _ahead.reset();
+        }
+        if (ready.isNull()) {
+            ready = PixelFiles::load(*place);
+        }
+        if (ready.size() == area.size()) {
+            return QPixmap::fromImage(std::move(ready));
         }
     }
     QPixmap pixels = QPixmap::fromImage(paintPixels(area, world, hints, paint, _inBands));
@@ -178,7 +178,7 @@ void PaintCache::drawAhead(const QRectF& bounds, const QTransform& world, QPaint
         PixelFiles::save(place, pixels);
         return pixels;
     };
-    _ahead = Ahead{*place, std::async(std::launch::async, drawAndKeep).share()};
+    _ahead = Ahead{*place, std::async(std::launch::async, drawAndKeep)};
 }
 
 std::optional<PixelFiles::Place> PaintCache::placeOnDisk(const QRect& area, const QTransform& world,

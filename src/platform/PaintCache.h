@@ -35,8 +35,8 @@ public:
     // Keeps pixels made under world, their top left at deviceTopLeft in device pixels, and
     // returns what is kept: their clear border (which drawing leaves unchanged) cut off.
     QPixmap keep(const QPixmap& pixels, const QPointF& deviceTopLeft, const QTransform& world);
-    // Draws pixels kept (or just made) where the painter's transform now puts them.
-    void drawPixels(QPainter* painter, const QPixmap& pixels) const;
+    // Draws the kept pixels where the painter's transform now puts them.
+    void drawPixels(QPainter* painter) const;
     // The drawing changed: the kept pixels are given up.
     void invalidate();
     // Names a drawing that never changes: when large, its pixels are also kept in the cache
@@ -53,7 +53,7 @@ public:
 
 private:
     // Makes the pixels of area (device pixels) under world: read from disk, or painted.
-    QPixmap make(const QRect& area, const QTransform& world, QPainter::RenderHints hints, const Paint& paint) const;
+    QPixmap make(const QRect& area, const QTransform& world, QPainter::RenderHints hints, const Paint& paint);
     // Where the pixels of area under world are kept on disk: none for a small or unnamed drawing.
     std::optional<PixelFiles::Place> placeOnDisk(const QRect& area, const QTransform& world,
                                                  QPainter::RenderHints hints) const;
@@ -64,12 +64,12 @@ private:
     struct Ahead
     {
         PixelFiles::Place place;
-        std::shared_future<QImage> pixels;
+        std::future<QImage> pixels;
     };
 
     QString _diskName;
     bool _inBands = false;
-    mutable std::optional<Ahead> _ahead;
+    std::optional<Ahead> _ahead;
     QPixmap _kept;
     // The scale, turn and shear the pixels were made with (no translation).
     QTransform _shape;

@@ -15,6 +15,7 @@ public:
     {
         QString file;
         QString key;
+        bool operator==(const Place&) const = default;
     };
     static Place place(const QString& drawing, const QString& key);
 

@@ -24,9 +24,6 @@ constexpr qint64 CACHED_WINDOWS = 2;
 // its top, so smaller buffers are not handed back and faulted in again on every screen.
 constexpr int OWN_MAPPING_BYTES = 4 * 1024 * 1024;
 constexpr int KEPT_FREE_BYTES = 2 * OWN_MAPPING_BYTES;
-// How far down the tree a cover is looked for: screens keep their full-window backgrounds
-// and veils near the top, and the search stays short however many items a screen holds.
-constexpr int COVER_DEPTH = 4;
 
 // Whether the opaque area, placed on the scene by toScene, holds all of area.
 bool opaqueOver(const QPainterPath& opaque, const QTransform& toScene, const QRectF& area)
@@ -45,26 +42,21 @@ bool opaqueOver(const QPainterPath& opaque, const QTransform& toScene, const QRe
     return toScene.map(opaque).contains(area);
 }
 
-// Whether the item, or one of its descendants within depth levels, paints every point of
-// area (scene units) with opaque paint: shown in full opacity, drawn directly (no effect,
-// no cache of its own), its opaque area reaching over the whole of area.
-bool covers(const QGraphicsItem* item, const QRectF& area, int depth)
+// Whether the item paints every point of area (scene units) with opaque paint: shown in full
+// opacity, drawn directly (no effect on it or above it, no cache of its own), its opaque area
+// (clipped as its ancestors clip it) reaching over the whole of area.
+bool covers(const QGraphicsItem* item, const QRectF& area)
 {
-    if (!item->isVisible() || item->opacity() < 1 || item->graphicsEffect()) {
+    if (!item->isVisible() || item->effectiveOpacity() < 1 || item->cacheMode() != QGraphicsItem::NoCache
+        || item->flags().testFlag(QGraphicsItem::ItemHasNoContents) || !item->sceneBoundingRect().contains(area)) {
         return false;
     }
-    if (item->cacheMode() == QGraphicsItem::NoCache && !item->flags().testFlag(QGraphicsItem::ItemHasNoContents)
-        && item->sceneBoundingRect().contains(area)) {
-        if (opaqueOver(item->opaqueArea(), item->sceneTransform(), area)) {
-            return true;
+    for (const QGraphicsItem* step = item; step; step = step->parentItem()) {
+        if (step->graphicsEffect()) {
+            return false;
         }
     }
-    if (depth == 0) {
-        return false;
-    }
-    const QList<QGraphicsItem*> children = item->childItems();
-    return std::any_of(children.begin(), children.end(),
-                       [&area, depth](const QGraphicsItem* child) { return covers(child, area, depth - 1); });
+    return opaqueOver(item->opaqueArea(), item->sceneTransform(), area);
 }
 }
 
@@ -106,11 +98,11 @@ void StageView::drawBackground(QPainter* painter, const QRectF& rect)
 {
     // Under a screen's own opaque background the fill would be a whole window of pixels
     // painted over on every frame.
+    // Only an item under the middle of what is shown can cover all of it.
     const QRectF shown = rect & viewportTransform().inverted().mapRect(QRectF(viewport()->rect()));
-    const QList<QGraphicsItem*> items = scene()->items();
-    const bool covered = std::any_of(items.begin(), items.end(), [&shown](const QGraphicsItem* item) {
-        return !item->parentItem() && covers(item, shown, COVER_DEPTH);
-    });
+    const QList<QGraphicsItem*> under = scene()->items(shown.center(), Qt::IntersectsItemBoundingRect);
+    const bool covered =
+        std::any_of(under.begin(), under.end(), [&shown](const QGraphicsItem* item) { return covers(item, shown); });
     if (!covered) {
         QGraphicsView::drawBackground(painter, rect);
     }

@@ -272,7 +272,8 @@ void TestPaintCache::keptPixelsLoseOnlyTheirClearBorder()
         QPainter painter(&image);
         painter.setWorldTransform(world);
         PaintCache cache;
-        cache.drawPixels(&painter, cache.keep(pixels, topLeft, world));
+        cache.keep(pixels, topLeft, world);
+        cache.drawPixels(&painter);
         return image;
     };
     QImage whole(400, 200, QImage::Format_ARGB32_Premultiplied);
