@@ -2,6 +2,8 @@
 // keeps them) to a drawn home screen and a drawn More screen, at a large phone's
 // resolution. The peak memory of the process is reported as peak_MB.
 #include "AppHarness.h"
+#include "OffscreenBenchmarks.h"
+#include "ProcessMemory.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
@@ -10,28 +12,12 @@
 #include "app/model/RemoteContentBounds.h"
 #include "platform/LocalStore.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-        }
-    }
-    return 0;
-}
-
 QJsonArray records(const QString& textField, const QString& sortField, int count, const QString& firstText)
 {
     QJsonArray list;
@@ -69,7 +55,7 @@ void openHostileContent(benchmark::State& state, int count, const QString& first
             state.SkipWithError("More did not open");
         }
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = processMiB("VmHWM:");
 }
 
 const QString LONG_LABEL = QStringLiteral("Plumleaf Blog ").repeated(1500);
@@ -83,9 +69,5 @@ BENCHMARK_CAPTURE(openHostileContent, buttons_5000, 5000, QStringLiteral("Blog")
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "AppHarness.h"
 #include "WindowFrame.h"
 #include "PlainList.h"
+#include "ProcessMemory.h"
 
 #include "app/constants/AppScreenName.h"
 #include "app/constants/MealCategories.h"
@@ -17,14 +18,11 @@
 #include "platform/StageView.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -33,27 +31,6 @@ namespace {
 const QSize SCREEN(1080, 1920);
 
 const char* VISIT_FLAG = "--visit=";
-
-double peakMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    return 0;
-}
 
 void framesFor(AppHarness& app, qint64 ms)
 {
@@ -172,7 +149,7 @@ int main(int argc, char** argv)
         } else {
             visitPlain();
         }
-        std::printf("%.1f %.1f\n", peakMiB(), residentMiB());
+        std::printf("%.1f %.1f\n", processMiB("VmHWM:"), processMiB("VmRSS:"));
         return 0;
     }
     benchmark::Initialize(&argc, argv);
