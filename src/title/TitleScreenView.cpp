@@ -28,6 +28,7 @@
 
 namespace {
 constexpr qreal CAPTION_Y = 660;
+const QString BACKGROUND = QStringLiteral("BackgroundTitleScreen_spr");
 // The background starts above the screen's top, under the status bar.
 constexpr qreal BACKGROUND_Y = -40;
 constexpr qreal PICTURE_GAP = 15;
@@ -46,7 +47,7 @@ TitleScreenView::TitleScreenView()
         _model->init();
     }
     _view = new Sprite(this);
-    _background = AssetLibrary::createClip(QStringLiteral("BackgroundTitleScreen_spr"));
+    _background = AssetLibrary::createClip(BACKGROUND);
     Stage::setMouseChildren(_background, false);
     _background->setY(BACKGROUND_Y);
     // Drawn for the tallest phone, it is kept only down to this one's visible bottom until
@@ -201,7 +202,7 @@ void TitleScreenView::showPicture(const QImage& image)
 void TitleScreenView::enableScrolling()
 {
     // Scrolled, it may show any part of its background.
-    AssetLibrary::showOnly(_background, QRectF(QPointF(0, 0), AssetLibrary::size(QStringLiteral("BackgroundTitleScreen_spr"))));
+    AssetLibrary::showOnly(_background, QRectF(QPointF(0, 0), AssetLibrary::size(BACKGROUND)));
     _scroller = new DragVerticalUtils(this);
     connect(_scroller, &DragVerticalUtils::dragEvent, this, &TitleScreenView::handleDrag);
     const bool iOS7 = Device::instance().osName().contains(QLatin1String("iPhone OS 7"));
