@@ -2,7 +2,7 @@
 
 #include "AppHarness.h"
 
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 #include <QGraphicsView>
 #include <QImage>

@@ -17,7 +17,7 @@
 #include "app/model/ShoppingListManager.h"
 #include "app/view/AppScreenView.h"
 #include "app/vo/Meal.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 #include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
 
 #include <QApplication>

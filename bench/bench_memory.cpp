@@ -15,7 +15,7 @@
 #include "app/model/RecipeManager.h"
 #include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 #include <QApplication>
 #include <QGraphicsPixmapItem>

@@ -14,7 +14,7 @@
 #include "app/model/CalendarManager.h"
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 #include <chrono>
 

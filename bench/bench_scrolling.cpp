@@ -14,7 +14,7 @@
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
 #include "meals/list/view/MealsListScreenView.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 namespace {
 const QSize SCREEN(1080, 1920);

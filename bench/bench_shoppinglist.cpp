@@ -11,7 +11,7 @@
 #include "platform/LocalStore.h"
 #include "platform/StorageFolder.h"
 #include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
-#include "shopping/view/IngredientQuantity.h"
+#include "utils/IngredientQuantity.h"
 
 #include <QDate>
 #include <QJsonObject>

@@ -8,7 +8,7 @@
 #include "platform/CacheFolder.h"
 #include "platform/Device.h"
 #include "platform/Stage.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 #include "platform/StorageFolder.h"
 
 #include <QApplication>

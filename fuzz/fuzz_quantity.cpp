@@ -2,7 +2,7 @@
 // and the rest of the input as the unit and the largest unit.
 #include "FuzzInput.h"
 
-#include "shopping/view/IngredientQuantity.h"
+#include "utils/IngredientQuantity.h"
 #include "utils/Fraction.h"
 
 #include <cstring>

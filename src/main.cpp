@@ -3,7 +3,7 @@
 #include "platform/Device.h"
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -12,7 +12,7 @@
 #include "app/view/AppScreenModel.h"
 #include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"

@@ -9,7 +9,7 @@
 #include "artwork/ShellArtwork.h"
 #include "artwork/ShoppingListArtwork.h"
 #include "artwork/TitleArtwork.h"
-#include "platform/EmbeddedFonts.h"
+#include "platform/render/EmbeddedFonts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 
 #include <QSizeF>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "artwork/Lettering.h"
 
 #include "artwork/ShapeEffects.h"
-#include "platform/BandedPainter.h"
+#include "platform/render/BandedPainter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "artwork/MealTable.h"
 #include "artwork/ShapeEffects.h"
 #include "artwork/Sunburst.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

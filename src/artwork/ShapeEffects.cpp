@@ -1,6 +1,6 @@
 #include "artwork/ShapeEffects.h"
 
-#include "platform/BandedPainter.h"
+#include "platform/render/BandedPainter.h"
 
 #include <QLinearGradient>
 #include <QPainter>

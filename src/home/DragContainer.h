@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 // The home screen's scrolling content: a container that can clip itself to a mask
 // rectangle, which then also counts as its height for scrolling.

@@ -1,7 +1,7 @@
 #include "home/HelpButton.h"
 
 #include "home/MoreButton.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 #include <QBrush>
 #include <QGraphicsEllipseItem>

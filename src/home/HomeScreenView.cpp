@@ -12,7 +12,7 @@
 #include "home/HomeScreenModel.h"
 #include "home/MenuButton.h"
 #include "home/MoreButton.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/BrowserOpener.h"
 #include "platform/Stage.h"
 #include "ui/Button.h"

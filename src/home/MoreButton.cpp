@@ -1,7 +1,7 @@
 #include "home/MoreButton.h"
 
-#include "platform/DropShadow.h"
-#include "platform/TextField.h"
+#include "platform/render/DropShadow.h"
+#include "platform/render/TextField.h"
 
 #include <QGraphicsPathItem>
 #include <QPainterPath>

@@ -6,9 +6,9 @@
 #include "app/view/AppScreenModel.h"
 #include "marketing/MarketingScreenView.h"
 #include "onboarding/OnboardingScreenView.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/Device.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/RectangleButton.h"
 
 namespace {

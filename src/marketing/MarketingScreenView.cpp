@@ -7,7 +7,7 @@
 #include "app/view/AppScreenModel.h"
 #include "marketing/PageStrip.h"
 #include "marketing/RetailerLinks.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/BrowserOpener.h"
 #include "platform/Stage.h"
 

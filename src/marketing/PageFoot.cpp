@@ -1,6 +1,6 @@
 #include "marketing/PageFoot.h"
 
-#include "platform/Bitmap.h"
+#include "platform/render/Bitmap.h"
 
 #include <QPainter>
 

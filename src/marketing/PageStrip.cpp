@@ -1,8 +1,8 @@
 #include "marketing/PageStrip.h"
 
 #include "marketing/PageFoot.h"
-#include "platform/AssetLibrary.h"
-#include "platform/Bitmap.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/Bitmap.h"
 #include "utils/ResizeUtils.h"
 
 namespace {

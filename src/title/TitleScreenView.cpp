@@ -5,15 +5,15 @@
 #include "app/model/AppModel.h"
 #include "app/model/SessionManager.h"
 #include "event/DragEvent.h"
-#include "platform/AssetLibrary.h"
-#include "platform/Bitmap.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/Bitmap.h"
 #include "platform/BrowserOpener.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/OneShotTimer.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "title/TitleScreenModel.h"
 #include "utils/DragVerticalUtils.h"
 
@@ -70,7 +70,7 @@ TitleScreenView::~TitleScreenView()
     if (_pictureRequest) {
         HttpClient::instance().cancel(_pictureRequest);
     }
-    // Parts not yet on the display are not deleted with the view.
+    // Pieces not yet on the display are not deleted with the view.
     if (!_background->parentItem()) {
         delete _background;
     }

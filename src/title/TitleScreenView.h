@@ -2,7 +2,7 @@
 
 #include "app/view/AppScreenView.h"
 #include "app/vo/Sponsor.h"
-#include "platform/Bitmap.h"
+#include "platform/render/Bitmap.h"
 #include "platform/Subscription.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/BackButton.h"
 
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/Stage.h"
 
 #include <QGraphicsRectItem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 // The title bar's back arrow, with a hit area well beyond the icon for a thumb.
 class BackButton : public Sprite

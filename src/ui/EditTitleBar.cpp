@@ -1,9 +1,9 @@
 #include "ui/EditTitleBar.h"
 
 #include "app/view/AppScreenView.h"
-#include "platform/GlowEffect.h"
+#include "platform/render/GlowEffect.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "utils/ResizeUtils.h"
 
 #include <QGraphicsRectItem>

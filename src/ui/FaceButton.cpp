@@ -1,9 +1,9 @@
 #include "ui/FaceButton.h"
 
-#include "platform/DropShadow.h"
-#include "platform/InnerBevelEffect.h"
+#include "platform/render/DropShadow.h"
+#include "platform/render/InnerBevelEffect.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QBrush>

@@ -1,7 +1,7 @@
 #include "ui/MessageModal.h"
 
 #include "app/constants/AppConfig.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/ModalButton.h"
 
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/Button.h"
 #include "ui/DelayedHighlight.h"
 

@@ -1,7 +1,7 @@
 #include "ui/RectangleButton.h"
 
-#include "platform/GlowEffect.h"
-#include "platform/TextField.h"
+#include "platform/render/GlowEffect.h"
+#include "platform/render/TextField.h"
 
 #include <QGraphicsRectItem>
 

@@ -1,7 +1,7 @@
 #include "ui/SupportList.h"
 
 #include "app/constants/AppConfig.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/Stage.h"
 #include "ui/SupportTextButton.h"
 #include "utils/DragVerticalUtils.h"

@@ -1,9 +1,9 @@
 #include "ui/SupportTextButton.h"
 
 #include "app/constants/AppConfig.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/Button.h"
 #include "ui/DelayedHighlight.h"
 

@@ -1,6 +1,6 @@
 #include "utils/DragVerticalUtils.h"
 
-#include "platform/BitmapCacheMask.h"
+#include "platform/render/BitmapCacheMask.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Stage.h"

@@ -1,6 +1,6 @@
 #include "artwork/Artwork.h"
-#include "platform/AssetLibrary.h"
-#include "platform/Bitmap.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/Bitmap.h"
 #include "platform/DebugLog.h"
 #include "utils/ResizeUtils.h"
 

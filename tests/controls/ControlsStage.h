@@ -4,9 +4,9 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/model/SessionManager.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/Device.h"
-#include "platform/EmbeddedFonts.h"
+#include "platform/render/EmbeddedFonts.h"
 #include "platform/Stage.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "ControlsStage.h"
 
 #include "platform/Clock.h"
-#include "platform/GlowEffect.h"
-#include "platform/TextField.h"
-#include "platform/Sprite.h"
+#include "platform/render/GlowEffect.h"
+#include "platform/render/TextField.h"
+#include "platform/render/Sprite.h"
 #include "ui/ModalButton.h"
 #include "ui/RectangleButton.h"
 #include "ui/SupportTextButton.h"

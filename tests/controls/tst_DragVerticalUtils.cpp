@@ -1,8 +1,8 @@
 #include "ControlsStage.h"
 
-#include "platform/BitmapCacheMask.h"
+#include "platform/render/BitmapCacheMask.h"
 #include "platform/Clock.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Tween.h"
 #include "utils/DragVerticalUtils.h"
 

@@ -1,5 +1,5 @@
-#include "platform/EmbeddedFonts.h"
-#include "platform/TextField.h"
+#include "platform/render/EmbeddedFonts.h"
+#include "platform/render/TextField.h"
 
 #include <QImage>
 #include <QPainter>

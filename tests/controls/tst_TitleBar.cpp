@@ -3,7 +3,7 @@
 #include "app/view/AppScreenView.h"
 #include "event/NavigationEvent.h"
 #include "platform/KeyInput.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 #include "ui/BackButton.h"
 #include "ui/TitleBar.h"
 

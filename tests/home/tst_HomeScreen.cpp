@@ -21,7 +21,7 @@
 #include "platform/Device.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "utils/DragVerticalUtils.h"
 
 #include <QJsonArray>

@@ -12,7 +12,7 @@
 #include "platform/BrowserOpener.h"
 #include "ui/SupportList.h"
 #include "platform/KeyInput.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/BackButton.h"
 
 #include <algorithm>

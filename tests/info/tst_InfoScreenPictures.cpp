@@ -4,7 +4,7 @@
 #include "app/model/AppModel.h"
 #include "app/transition/SlideTransition.h"
 #include "intro/IntroScreenView.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 #include <QImage>
 

@@ -2,8 +2,8 @@
 
 #include "app/constants/AppScreenName.h"
 #include "intro/IntroScreenView.h"
-#include "platform/Bitmap.h"
-#include "platform/TextField.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/TextField.h"
 
 using namespace info;
 

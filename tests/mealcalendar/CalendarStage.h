@@ -5,7 +5,7 @@
 #include "app/model/SessionManager.h"
 #include "meals/calendar/event/CalendarEvent.h"
 #include "platform/Clock.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Stage.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/KeyInput.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "utils/DragVerticalUtils.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "meals/calendar/view/ui/MealsDay.h"
 #include "meals/calendar/view/ui/MealsHeaderBar.h"
 #include "meals/view/ui/MealInfoLine.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 #include <QSignalSpy>
 #include <QTest>

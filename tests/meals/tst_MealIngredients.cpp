@@ -8,7 +8,7 @@
 #include "meals/view/ui/AddButton.h"
 #include "meals/view/ui/OptionButton.h"
 #include "ui/ModalButton.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 #include <QtTest>
 

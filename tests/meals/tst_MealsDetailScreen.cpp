@@ -10,10 +10,10 @@
 #include "meals/view/MealsTitleView.h"
 #include "meals/view/ui/AddButton.h"
 #include "meals/view/ui/FavoriteButton.h"
-#include "platform/Bitmap.h"
+#include "platform/render/Bitmap.h"
 #include "platform/DebugLog.h"
 #include "platform/KeyInput.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 #include <QGraphicsRectItem>
 #include <QtTest>

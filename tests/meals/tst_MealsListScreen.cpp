@@ -11,7 +11,7 @@
 #include "meals/list/view/ui/MealMenu.h"
 #include "meals/view/ui/FavoriteButton.h"
 #include "meals/view/ui/MealInfoLine.h"
-#include "platform/Bitmap.h"
+#include "platform/render/Bitmap.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/KeyInput.h"

@@ -9,7 +9,7 @@
 #include "meals/view/ui/AddButton.h"
 #include "meals/view/ui/CloseXButton.h"
 #include "meals/view/ui/OptionButton.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/KeyInput.h"
 #include "ui/ModalButton.h"
 #include "utils/DragVerticalUtils.h"

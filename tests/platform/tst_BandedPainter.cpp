@@ -1,4 +1,4 @@
-#include "platform/BandedPainter.h"
+#include "platform/render/BandedPainter.h"
 
 #include <QGuiApplication>
 #include <QPainterPath>

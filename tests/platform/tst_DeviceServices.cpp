@@ -1,11 +1,11 @@
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/BrowserOpener.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/KeyInput.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

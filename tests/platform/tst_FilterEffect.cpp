@@ -1,7 +1,7 @@
-#include "platform/DropShadow.h"
-#include "platform/Sprite.h"
+#include "platform/render/DropShadow.h"
+#include "platform/render/Sprite.h"
 #include "platform/Stage.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 #include <QGraphicsRectItem>
 #include <QTest>

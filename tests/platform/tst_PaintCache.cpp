@@ -1,12 +1,12 @@
-#include "platform/AssetLibrary.h"
-#include "platform/Bitmap.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/Bitmap.h"
 #include "platform/CacheFolder.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
-#include "platform/PaintCache.h"
+#include "platform/render/PaintCache.h"
 #include "platform/Stage.h"
-#include "platform/StageView.h"
-#include "platform/TextField.h"
+#include "platform/render/StageView.h"
+#include "platform/render/TextField.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Stage.h"
 
 #include <QGraphicsRectItem>

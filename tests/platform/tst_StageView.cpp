@@ -1,5 +1,5 @@
 #include "platform/Stage.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 #include <QGraphicsBlurEffect>
 #include <QGraphicsRectItem>

@@ -3,10 +3,10 @@
 #include "app/constants/AppConfig.h"
 #include "app/transition/SlideTransition.h"
 #include "app/view/AppScreenView.h"
-#include "platform/Bitmap.h"
+#include "platform/render/Bitmap.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Stage.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "event/NavigationEvent.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "shopping/view/ShoppingTitleView.h"
 
 #include <QJsonObject>

@@ -13,7 +13,7 @@
 #include "app/model/CalendarManager.h"
 #include "app/transition/SlideTransition.h"
 #include "artwork/ShoppingListArtwork.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/LocalStore.h"
 #include "platform/StorageFolder.h"
 #include "shopping/list/view/ShoppingListScreenView.h"

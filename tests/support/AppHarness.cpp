@@ -23,7 +23,7 @@
 #include "platform/KeyInput.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 #include "platform/StorageFolder.h"
 #include "TestAssets.h"
 

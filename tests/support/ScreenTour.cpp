@@ -31,7 +31,7 @@
 #include "platform/KeyInput.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 #include "shopping/calendar/view/ShoppingCalendarScreenView.h"
 #include "shopping/calendar/view/modal/AreYouSureList.h"
 #include "shopping/calendar/view/modal/StartNewList.h"

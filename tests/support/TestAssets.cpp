@@ -1,7 +1,7 @@
 #include "TestAssets.h"
 
 #include "artwork/Artwork.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 
 void TestAssets::registerOnce()
 {

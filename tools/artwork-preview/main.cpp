@@ -2,7 +2,7 @@
 // usage: artwork-preview [folder] [pixels-per-unit]
 
 #include "artwork/Artwork.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 
 #include <QDir>
 #include <QGuiApplication>

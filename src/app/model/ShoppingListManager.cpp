@@ -145,7 +145,7 @@ QJsonObject ShoppingListManager::toDocument() const
     return document;
 }
 
-std::optional<ShoppingListManager::Parts> ShoppingListManager::parseDocument(const QJsonObject& document)
+std::optional<ShoppingListManager::StoredList> ShoppingListManager::parseDocument(const QJsonObject& document)
 {
     const QJsonValue shoppingListValue = document.value(DATA).toObject().value(SHOPPING_LIST);
     const QJsonObject shoppingList = shoppingListValue.toObject();
@@ -181,7 +181,7 @@ std::optional<ShoppingListManager::Parts> ShoppingListManager::parseDocument(con
     }
     dropUnbuyable(list);
 
-    return Parts{list, checkedOff, finalizedValue.toBool()};
+    return StoredList{list, checkedOff, finalizedValue.toBool()};
 }
 
 bool ShoppingListManager::isDocument(const QJsonObject& document)
@@ -191,13 +191,13 @@ bool ShoppingListManager::isDocument(const QJsonObject& document)
 
 bool ShoppingListManager::readDocument(const QJsonObject& document)
 {
-    std::optional<Parts> parts = parseDocument(document);
-    if (!parts) {
+    std::optional<StoredList> stored = parseDocument(document);
+    if (!stored) {
         return false;
     }
-    _list = std::move(parts->list);
-    _checkedOff = std::move(parts->checkedOff);
-    _finalized = parts->finalized;
+    _list = std::move(stored->list);
+    _checkedOff = std::move(stored->checkedOff);
+    _finalized = stored->finalized;
     return true;
 }
 

@@ -57,14 +57,14 @@ public:
     bool restoreDocument(const QJsonObject& document);
 
 private:
-    // The parts of a stored document; none when it lacks the document's shape.
-    struct Parts
+    // A stored document read into its fields; none when it lacks the document's shape.
+    struct StoredList
     {
         List list;
         QStringList checkedOff;
         bool finalized;
     };
-    static std::optional<Parts> parseDocument(const QJsonObject& document);
+    static std::optional<StoredList> parseDocument(const QJsonObject& document);
     // Fills the state from a stored document; false when it lacks the document's shape.
     // Amounts that are not positive numbers (0, negative, not finite) are dropped and logged.
     bool readDocument(const QJsonObject& document);

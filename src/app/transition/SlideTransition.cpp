@@ -3,10 +3,10 @@
 #include "app/constants/AppConfig.h"
 #include "app/view/AppScreenView.h"
 #include "platform/Clock.h"
-#include "platform/Bitmap.h"
+#include "platform/render/Bitmap.h"
 #include "platform/Device.h"
-#include "platform/DisplaySnapshot.h"
-#include "platform/Sprite.h"
+#include "platform/render/DisplaySnapshot.h"
+#include "platform/render/Sprite.h"
 #include "platform/Tween.h"
 
 #include <QGraphicsScene>

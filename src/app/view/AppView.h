@@ -2,7 +2,7 @@
 
 #include "app/view/AppScreenModel.h"
 #include "platform/Singleton.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Subscription.h"
 
 #include <QPointer>

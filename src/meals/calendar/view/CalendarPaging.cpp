@@ -2,7 +2,7 @@
 
 #include "meals/calendar/view/ui/CalendarPage.h"
 #include "platform/PointerEvent.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 

@@ -20,7 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "platform/Tween.h"
 #include "utils/DragVerticalUtils.h"
 #include "utils/ResizeUtils.h"

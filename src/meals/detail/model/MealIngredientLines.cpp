@@ -1,6 +1,6 @@
 #include "meals/detail/model/MealIngredientLines.h"
 
-#include "shopping/view/IngredientQuantity.h"
+#include "utils/IngredientQuantity.h"
 
 #include <QStringList>
 

@@ -15,9 +15,9 @@
 #include "meals/view/modal/OptionSelector.h"
 #include "meals/view/ui/AddButton.h"
 #include "meals/view/ui/FavoriteButton.h"
-#include "platform/Bitmap.h"
+#include "platform/render/Bitmap.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>

@@ -14,7 +14,7 @@
 #include "meals/list/view/ui/MealMenu.h"
 #include "meals/view/MealsTitleView.h"
 #include "meals/view/ui/MealInfoLine.h"
-#include "platform/BitmapCacheMask.h"
+#include "platform/render/BitmapCacheMask.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/OneShotTimer.h"

@@ -5,7 +5,7 @@
 #include "meals/view/ui/CloseXButton.h"
 #include "meals/view/ui/OptionButton.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
 #include "utils/DragVerticalUtils.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/vo/RecipeOption.h"
 #include "meals/event/MealOptionEvent.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Subscription.h"
 
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "app/constants/AppConfig.h"
 #include "meals/view/MealsPalette.h"
-#include "platform/InnerBevelEffect.h"
+#include "platform/render/InnerBevelEffect.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/Button.h"
 
 #include <QBrush>

@@ -1,6 +1,6 @@
 #include "meals/view/ui/CloseXButton.h"
 
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 // The option selector's close control: the close image centred on the
 // button's origin, with a generous square hit area around it.

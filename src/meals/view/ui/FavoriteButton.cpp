@@ -1,6 +1,6 @@
 #include "meals/view/ui/FavoriteButton.h"
 
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/Stage.h"
 
 #include <QBrush>

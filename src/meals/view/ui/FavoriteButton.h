@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 // The detail screen's favourite toggle, drawn centred on its origin. It only
 // shows a state; the screen decides it.

@@ -3,11 +3,11 @@
 #include "app/constants/AppConfig.h"
 #include "meals/view/MealsPalette.h"
 #include "meals/view/PictureLoader.h"
-#include "platform/AssetLibrary.h"
-#include "platform/Bitmap.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/Bitmap.h"
 #include "platform/OneShotTimer.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/Button.h"
 
 #include <QBrush>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/vo/Recipe.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Subscription.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "meals/view/MealsPalette.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/Button.h"
 #include "ui/DelayedHighlight.h"
 

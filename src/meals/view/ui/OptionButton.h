@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/vo/RecipeOption.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 #include <QString>
 

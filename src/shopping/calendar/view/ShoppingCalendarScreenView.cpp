@@ -11,7 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
 #include "shopping/calendar/view/modal/AreYouSureList.h"
 #include "shopping/calendar/view/modal/StartNewList.h"

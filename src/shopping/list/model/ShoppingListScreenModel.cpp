@@ -7,7 +7,7 @@
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
 #include "shopping/list/model/ShoppingListText.h"
-#include "shopping/view/IngredientQuantity.h"
+#include "utils/IngredientQuantity.h"
 
 #include <algorithm>
 

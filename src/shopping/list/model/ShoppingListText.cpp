@@ -1,7 +1,7 @@
 #include "shopping/list/model/ShoppingListText.h"
 
 #include "app/constants/IngredientTypes.h"
-#include "shopping/view/IngredientQuantity.h"
+#include "utils/IngredientQuantity.h"
 #include "utils/DateRangeText.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "shopping/event/ShoppingListEvent.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "shopping/view/ui/RecommendationBubble.h"
 
-#include "platform/DropShadow.h"
-#include "platform/TextField.h"
+#include "platform/render/DropShadow.h"
+#include "platform/render/TextField.h"
 #include "ui/Button.h"
 
 #include <QBrush>

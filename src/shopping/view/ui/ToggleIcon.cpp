@@ -1,6 +1,6 @@
 #include "shopping/view/ui/ToggleIcon.h"
 
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/Stage.h"
 
 #include <QGraphicsRectItem>

@@ -1,7 +1,7 @@
 #include "meals/calendar/view/ui/AddButton.h"
 
-#include "platform/InnerBevelEffect.h"
-#include "platform/TextField.h"
+#include "platform/render/InnerBevelEffect.h"
+#include "platform/render/TextField.h"
 
 #include <QGraphicsPathItem>
 #include <QPainterPath>

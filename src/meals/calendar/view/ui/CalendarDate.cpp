@@ -1,7 +1,7 @@
 #include "meals/calendar/view/ui/CalendarDate.h"
 
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 #include <QBrush>
 #include <QGraphicsEllipseItem>

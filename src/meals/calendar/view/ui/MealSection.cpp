@@ -4,9 +4,9 @@
 #include "app/constants/MealCategories.h"
 #include "meals/calendar/view/ui/AddButton.h"
 #include "meals/view/ui/MealInfoLine.h"
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "platform/Tween.h"
 
 #include <QBrush>

@@ -2,7 +2,7 @@
 
 #include "app/vo/Meal.h"
 #include "meals/calendar/event/MealCalendarEvent.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Subscription.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "meals/calendar/view/ui/CalendarDate.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 #include <QStringList>
 

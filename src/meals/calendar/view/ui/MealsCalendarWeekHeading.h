@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 // The weekday letters over a calendar page, Sunday first, each centred in its column.
 class MealsCalendarWeekHeading : public Sprite

@@ -1,7 +1,7 @@
 #include "meals/calendar/view/ui/MealsHeaderBar.h"
 
 #include "app/constants/AppConfig.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>

@@ -4,7 +4,7 @@
 #include "meals/calendar/view/ui/ShoppingCalendarDate.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
 namespace {
 constexpr int MONTHS = 12;

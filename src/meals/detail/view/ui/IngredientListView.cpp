@@ -1,7 +1,7 @@
 #include "meals/detail/view/ui/IngredientListView.h"
 
 #include "meals/view/MealsPalette.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/Button.h"
 #include "utils/DragVerticalUtils.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meals/detail/model/MealIngredientLines.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "meals/list/view/modal/NoFavorites.h"
 
 #include "app/constants/AppConfig.h"
-#include "platform/AssetLibrary.h"
-#include "platform/TextField.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
 #include "utils/ResizeUtils.h"
 

@@ -1,7 +1,7 @@
 #include "meals/list/view/ui/MealButton.h"
 
-#include "platform/AssetLibrary.h"
-#include "platform/TextField.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/TextField.h"
 
 #include <QBrush>
 #include <QGraphicsPathItem>

@@ -4,7 +4,7 @@
 #include "app/constants/MealCategories.h"
 #include "meals/list/view/ui/MealButton.h"
 #include "platform/DebugLog.h"
-#include "platform/DropShadow.h"
+#include "platform/render/DropShadow.h"
 #include "platform/Stage.h"
 
 #include <QBrush>
@@ -47,18 +47,18 @@ MealMenu::MealMenu(QGraphicsItem* parent)
     background->setGraphicsEffect(DropShadow::create(3 * k, 0.25, 8 * k, 90));
 
     qreal x = 0;
-    for (const Tab& spec : tabs()) {
+    for (const Tab& entry : tabs()) {
         auto* tab = new MealButton(this);
-        if (spec.key == MealCategories::FAVORITES) {
-            tab->populate(spec.label, spec.key, spec.width, HEIGHT, false, QStringLiteral("MenuFavoriteOn_spr"),
+        if (entry.key == MealCategories::FAVORITES) {
+            tab->populate(entry.label, entry.key, entry.width, HEIGHT, false, QStringLiteral("MenuFavoriteOn_spr"),
                           QStringLiteral("MenuFavoriteOff_spr"));
             _favoritesTab = tab;
         } else {
-            tab->populate(spec.label, spec.key, spec.width, HEIGHT);
+            tab->populate(entry.label, entry.key, entry.width, HEIGHT);
         }
         tab->setX(x);
         tab->setZValue(TAB_LAYER);
-        x += spec.width;
+        x += entry.width;
         _tabs << tab;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meals/event/MealListEvent.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/Subscription.h"
 
 #include <QList>

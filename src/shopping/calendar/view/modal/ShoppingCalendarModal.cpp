@@ -2,7 +2,7 @@
 
 #include "app/constants/AppConfig.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
 
 namespace {

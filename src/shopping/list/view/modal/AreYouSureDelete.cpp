@@ -1,7 +1,7 @@
 #include "shopping/list/view/modal/AreYouSureDelete.h"
 
 #include "app/constants/AppConfig.h"
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
 #include "utils/ResizeUtils.h"
 

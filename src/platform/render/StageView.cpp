@@ -1,4 +1,4 @@
-#include "platform/StageView.h"
+#include "platform/render/StageView.h"
 
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"

@@ -1,6 +1,6 @@
-#include "platform/BitmapCacheMask.h"
+#include "platform/render/BitmapCacheMask.h"
 
-#include "platform/DisplaySnapshot.h"
+#include "platform/render/DisplaySnapshot.h"
 
 #include <QGraphicsEffect>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "shopping/view/IngredientQuantity.h"
+#include "utils/IngredientQuantity.h"
 
 #include "utils/Fraction.h"
 

@@ -1,4 +1,4 @@
-#include "platform/FilterEffect.h"
+#include "platform/render/FilterEffect.h"
 
 #include <QPainter>
 #include <QRegion>

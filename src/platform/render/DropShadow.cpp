@@ -1,4 +1,4 @@
-#include "platform/DropShadow.h"
+#include "platform/render/DropShadow.h"
 
 #include <QPainter>
 #include <QtMath>

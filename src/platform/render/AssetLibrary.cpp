@@ -1,8 +1,8 @@
-#include "platform/AssetLibrary.h"
+#include "platform/render/AssetLibrary.h"
 
-#include "platform/Bitmap.h"
+#include "platform/render/Bitmap.h"
 #include "platform/DebugLog.h"
-#include "platform/PaintCache.h"
+#include "platform/render/PaintCache.h"
 
 #include <QCache>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "platform/PixelFiles.h"
+#include "platform/render/PixelFiles.h"
 
 #include "platform/CacheFolder.h"
 #include "platform/Device.h"

@@ -1,4 +1,4 @@
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 Sprite::Sprite(QGraphicsItem* parent)
     : QGraphicsObject(parent)

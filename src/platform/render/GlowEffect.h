@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FilterEffect.h"
+#include "platform/render/FilterEffect.h"
 
 #include <QColor>
 

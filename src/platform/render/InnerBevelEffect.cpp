@@ -1,6 +1,6 @@
-#include "platform/InnerBevelEffect.h"
+#include "platform/render/InnerBevelEffect.h"
 
-#include "platform/AlphaBlur.h"
+#include "platform/render/AlphaBlur.h"
 
 #include <QtMath>
 

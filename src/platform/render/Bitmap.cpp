@@ -1,4 +1,4 @@
-#include "platform/Bitmap.h"
+#include "platform/render/Bitmap.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "platform/EmbeddedFonts.h"
+#include "platform/render/EmbeddedFonts.h"
 
 #include "platform/DebugLog.h"
 

@@ -1,6 +1,6 @@
-#include "platform/GlowEffect.h"
+#include "platform/render/GlowEffect.h"
 
-#include "platform/AlphaBlur.h"
+#include "platform/render/AlphaBlur.h"
 
 #include <algorithm>
 

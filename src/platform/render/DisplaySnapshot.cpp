@@ -1,4 +1,4 @@
-#include "platform/DisplaySnapshot.h"
+#include "platform/render/DisplaySnapshot.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>

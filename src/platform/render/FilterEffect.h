@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PaintCache.h"
+#include "platform/render/PaintCache.h"
 
 #include <QGraphicsEffect>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "platform/TextField.h"
+#include "platform/render/TextField.h"
 
-#include "platform/FilterEffect.h"
+#include "platform/render/FilterEffect.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

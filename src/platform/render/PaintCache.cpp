@@ -1,9 +1,9 @@
-#include "platform/PaintCache.h"
+#include "platform/render/PaintCache.h"
 
-#include "platform/BandedPainter.h"
+#include "platform/render/BandedPainter.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
-#include "platform/PixelFiles.h"
+#include "platform/render/PixelFiles.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/BandedPainter.h"
+#include "platform/render/BandedPainter.h"
 
 #include <QList>
 #include <QMutex>

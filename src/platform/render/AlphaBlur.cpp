@@ -1,4 +1,4 @@
-#include "platform/AlphaBlur.h"
+#include "platform/render/AlphaBlur.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PixelFiles.h"
+#include "platform/render/PixelFiles.h"
 
 #include <QPainter>
 #include <QPixmap>
