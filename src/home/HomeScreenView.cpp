@@ -62,7 +62,10 @@ HomeScreenView::HomeScreenView()
         }
     }
 
-    const qreal bottom = _column->height();
+    // The foot keeps the column's row gap below the last button's face, measured from the top
+    // of the help badge, which rises above the foot's row.
+    const qreal badgeRise = HelpButton::END_RADIUS - HelpButton::HEIGHT / 2;
+    const qreal bottom = _menuButtons.size() * MenuButton::HEIGHT + badgeRise;
     _moreButton = new MoreButton(_column);
     _moreButton->setText(QStringLiteral("MORE PLUMLEAF"));
     // Kept as far from the visible right edge as on a full-width screen.

@@ -24,6 +24,7 @@
 #include "platform/render/TextField.h"
 #include "utils/DragVerticalUtils.h"
 
+#include <QAbstractGraphicsShapeItem>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -171,8 +172,6 @@ private slots:
         QVERIFY(!view->showsBackground());
         QVERIFY(!view->dragContainer()->hasMask());
         const MenuButton* last = view->menuButtons().last();
-        const qreal bottom = last->y() + MenuButton::FACE_HEIGHT;
-        QVERIFY(SceneItems::firstOf<MoreButton>(view)->y() >= bottom && SceneItems::firstOf<MoreButton>(view)->y() < bottom + 20);
         QCOMPARE(SceneItems::firstOf<HelpButton>(view)->y(), SceneItems::firstOf<MoreButton>(view)->y());
         QCOMPARE(SceneItems::firstOf<MoreButton>(view)->x(), HomeScreenView::MORE_X);
         QCOMPARE(SceneItems::firstOf<HelpButton>(view)->x(), HomeScreenView::HELP_X);
@@ -265,6 +264,43 @@ private slots:
         // The More button shows whole, also where the visible width is less than the canvas.
         const QRectF more = SceneItems::firstOf<MoreButton>(view)->mapRectToItem(view, SceneItems::firstOf<MoreButton>(view)->childrenBoundingRect());
         QVERIFY(more.right() <= AppConfig::BOUNDS_RECT.width());
+    }
+
+    // Help's badge and More keep a row gap below the last menu button on every shape.
+    void footKeepsClearOfTheColumn_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("remoteButtons");
+        QTest::newRow("9:16") << QSize(1080, 1920) << 1;
+        QTest::newRow("9:19.5") << QSize(432, 936) << 1;
+        QTest::newRow("3:4") << QSize(768, 1024) << 0;
+        QTest::newRow("2:3") << QSize(640, 960) << 2;
+    }
+
+    void footKeepsClearOfTheColumn()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, remoteButtons);
+        QJsonArray home;
+        for (int i = 1; i <= remoteButtons; ++i) {
+            home.append(homeButton(QStringLiteral("Weekly Tips %1").arg(i), i));
+        }
+        AppHarness app(deviceOf(screen.width(), screen.height()), false);
+        HomeScreenView* view = startAtHome(app, home);
+        QVERIFY(view);
+        const MenuButton* last = view->menuButtons().constLast();
+        const qreal columnBottom = last->mapRectToItem(view, QRectF(0, 0, MenuButton::WIDTH, MenuButton::FACE_HEIGHT)).bottom();
+        for (const QGraphicsItem* foot : {static_cast<const QGraphicsItem*>(SceneItems::firstOf<HelpButton>(view)),
+                                          static_cast<const QGraphicsItem*>(SceneItems::firstOf<MoreButton>(view))}) {
+            qreal top = qInf();
+            for (const QGraphicsItem* shape : foot->childItems()) {
+                if (dynamic_cast<const QAbstractGraphicsShapeItem*>(shape)) {
+                    top = qMin(top, shape->mapRectToItem(view, shape->boundingRect()).top());
+                }
+            }
+            QVERIFY2(top - columnBottom >= MenuButton::HEIGHT - MenuButton::FACE_HEIGHT - 0.5,
+                     qPrintable(QStringLiteral("gap %1").arg(top - columnBottom)));
+        }
     }
 
     void resumeClearsTheSession()
