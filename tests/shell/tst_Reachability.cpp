@@ -95,6 +95,7 @@ public:
         findCurrentPages();
         findScrollers();
         findOverlays();
+        auditModalBox();
         QGraphicsItem* scope = _modal ? _modal : static_cast<QGraphicsItem*>(_screen);
         for (QGraphicsObject* control : _stage->listenedObjects()) {
             if (ScreenTour::contains(scope, control) && shown(control) && takesInput(control)) {
@@ -360,6 +361,19 @@ private:
         return inWindow.isEmpty() ? rect & seenArea(*scroller) : inWindow;
     }
 
+    // A dialog's box is centred in the visible area, whole where it fits.
+    void auditModalBox()
+    {
+        auto* frame = dynamic_cast<ModalFrame*>(_modal);
+        if (!frame) {
+            return;
+        }
+        const QRectF box = frame->box()->sceneBoundingRect();
+        if (box.height() <= _device.height() && std::abs(box.center().y() - _device.center().y()) > TOLERANCE) {
+            report(frame, QStringLiteral("box not centred in the visible area"), box, _device);
+        }
+    }
+
     void auditControl(QGraphicsObject* control)
     {
         if (onOtherPage(control)) {
@@ -406,8 +420,9 @@ private:
         if (ScreenTour::contains(control, hit)) {
             return;
         }
+        // A tip bubble may lie over the list rows beside it, never over a fixed control.
         for (QGraphicsItem* bubble : _bubbles) {
-            if (ScreenTour::contains(bubble, hit) && !ScreenTour::contains(bubble, control)) {
+            if (ScreenTour::contains(bubble, hit) && !ScreenTour::contains(bubble, control) && scrollerOf(control)) {
                 return;
             }
         }

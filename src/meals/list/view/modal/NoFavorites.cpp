@@ -4,7 +4,6 @@
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
-#include "utils/ResizeUtils.h"
 
 namespace {
 constexpr qreal CONTENT_TOP = 35;
@@ -56,5 +55,5 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     });
 
     const qreal height = _okButton->y() + ModalButton::HEIGHT;
-    fitBox(height, ResizeUtils::canvasRect().height());
+    fitBox(height, AppConfig::BOUNDS_RECT.height());
 }

@@ -3,7 +3,6 @@
 #include "app/constants/AppConfig.h"
 #include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
-#include "utils/ResizeUtils.h"
 
 namespace {
 constexpr qreal TOP_PADDING = 35;
@@ -62,7 +61,7 @@ void AreYouSureDelete::populate(const QString& deleteText, const QString& catego
     _ok->setY(buttonsY);
     const qreal height = buttonsY + ModalButton::HEIGHT;
 
-    fitBox(height, ResizeUtils::canvasRect().height());
+    fitBox(height, AppConfig::BOUNDS_RECT.height());
 }
 
 QString AreYouSureDelete::promptText() const
