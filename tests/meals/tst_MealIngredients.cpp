@@ -118,6 +118,52 @@ private slots:
         QCOMPARE(view->ingredientList()->texts().count(QStringLiteral("Choose one:")), 2);
     }
 
+    // Options of several ingredients are named as the selector names them, above their lines.
+    void anOptionOfSeveralIngredientsShowsItsName()
+    {
+        MealsFixture f;
+        auto* view = openDetail(f, recipeNamed(QStringLiteral("Deli Sandwich")));
+        QVERIFY(view);
+        const QStringList texts = view->ingredientList()->texts();
+        for (const QString& name : {QStringLiteral("Turkey & Swiss"), QStringLiteral("Ham & Cheese")}) {
+            const qsizetype at = texts.indexOf(name);
+            QVERIFY2(at >= 0, qPrintable(name));
+            QVERIFY(texts.value(at + 1).contains(QStringLiteral("Swiss cheese"), Qt::CaseInsensitive));
+            QVERIFY(texts.value(at + 1).contains(QStringLiteral(", ")));
+        }
+        // A single-ingredient option stays one line.
+        auto* oatmeal = openDetail(f, recipeNamed(QStringLiteral("Cinnamon Oatmeal with Fruit")));
+        QVERIFY(!oatmeal->ingredientList()->texts().contains(QStringLiteral("1/2 banana, sliced")));
+    }
+
+    // A window whose lines go on past an end says so with a fade at that end, on short and
+    // standard screens alike.
+    void aCutListFadesAtTheEndsItContinuesPast_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("3:4") << QSize(768, 1024);
+        QTest::newRow("9:16") << QSize(1080, 1920);
+    }
+
+    void aCutListFadesAtTheEndsItContinuesPast()
+    {
+        QFETCH(QSize, screen);
+        TestDevice device;
+        device.screen = screen;
+        MealsFixture f(device);
+        auto* view = openDetail(f, recipeNamed(QStringLiteral("Cinnamon Oatmeal with Fruit")));
+        IngredientListView* list = view->ingredientList();
+        QVERIFY(list->listHeight() > list->windowHeight());
+        QVERIFY(list->fadesBelow());
+        QVERIFY(!list->fadesAbove());
+        const QPointF inList(320, list->y() + list->windowHeight() / 2);
+        f.app.drag(inList, inList - QPointF(0, 2000), 300);
+        f.app.release(inList - QPointF(0, 2000));
+        f.app.advance(6000);
+        QVERIFY(list->fadesAbove());
+        QVERIFY(!list->fadesBelow());
+    }
+
     void aLongListScrollsWhileTheNameAndButtonStay()
     {
         MealsFixture f;

@@ -44,8 +44,8 @@ void TestScreenRedraw::drawingAfterLeavingHome_data()
     QTest::addColumn<QPointF>("button");
     QTest::addColumn<QString>("next");
     QTest::newRow("Meals & Snacks") << QPointF(320, 536) << "meals_list";
-    QTest::newRow("MORE PLUMLEAF") << QPointF(470, 872) << "more";
-    QTest::newRow("HELP") << QPointF(60, 872) << "help";
+    QTest::newRow("MORE PLUMLEAF") << QPointF(470, 900) << "more";
+    QTest::newRow("HELP") << QPointF(60, 900) << "help";
 }
 
 void TestScreenRedraw::drawingAfterLeavingHome()
@@ -71,8 +71,8 @@ void TestScreenRedraw::theBackgroundIsLeftOutOnlyUnderOpaqueScreens_data()
     QTest::addColumn<bool>("shown");
     QTest::newRow("home itself") << QPointF() << "home" << true;
     QTest::newRow("Meals & Snacks") << QPointF(320, 536) << "meals_list" << false;
-    QTest::newRow("MORE PLUMLEAF") << QPointF(470, 872) << "more" << false;
-    QTest::newRow("HELP") << QPointF(60, 872) << "help" << false;
+    QTest::newRow("MORE PLUMLEAF") << QPointF(470, 900) << "more" << false;
+    QTest::newRow("HELP") << QPointF(60, 900) << "help" << false;
 }
 
 // Left out where a screen hides it, the background changes no pixel; home shows it.

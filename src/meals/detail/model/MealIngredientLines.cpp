@@ -40,21 +40,24 @@ QList<MealIngredientLines::Line> MealIngredientLines::build(const Recipe& recipe
         }
         lines.append({Line::Kind::Heading, picked ? CHOSEN_HEADING : CHOOSE_HEADING});
         if (picked) {
-            lines.append({Line::Kind::Option, optionText(*picked)});
+            appendOption(lines, *picked);
             continue;
         }
         for (const RecipeOption& option : options) {
-            lines.append({Line::Kind::Option, optionText(option)});
+            appendOption(lines, option);
         }
     }
     return lines;
 }
 
-QString MealIngredientLines::optionText(const RecipeOption& option)
+void MealIngredientLines::appendOption(QList<Line>& lines, const RecipeOption& option)
 {
     QStringList parts;
     for (const RecipeIngredient& ingredient : option.ingredients()) {
         parts << ingredientText(ingredient);
     }
-    return parts.join(QStringLiteral(", "));
+    if (parts.size() > 1) {
+        lines.append({Line::Kind::OptionName, option.name()});
+    }
+    lines.append({Line::Kind::Option, parts.join(QStringLiteral(", "))});
 }

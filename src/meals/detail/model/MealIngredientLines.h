@@ -8,7 +8,8 @@
 
 // What a meal is made of, as the lines the detail screen lists: the fixed part's
 // ingredients first, then each choice step as a heading over its options, or over
-// the chosen option once there is one. Amounts read as on the shopping list.
+// the chosen option once there is one; an option of several ingredients has its name
+// on a line above them. Amounts read as on the shopping list.
 class MealIngredientLines
 {
 public:
@@ -18,6 +19,7 @@ public:
         {
             Ingredient,
             Heading,
+            OptionName,
             Option,
         };
         Kind kind;
@@ -33,6 +35,7 @@ public:
     static QList<Line> build(const Recipe& recipe, const QMap<int, QString>& chosen);
 
 private:
-    // An option's ingredients on one line, joined by commas.
-    static QString optionText(const RecipeOption& option);
+    // An option's lines: its name over its ingredients when it has several, which stand on
+    // one line joined by commas.
+    static void appendOption(QList<Line>& lines, const RecipeOption& option);
 };

@@ -1,16 +1,35 @@
 #include "meals/detail/view/ui/IngredientListView.h"
 
 #include "meals/view/MealsPalette.h"
+#include "platform/Stage.h"
 #include "platform/render/TextField.h"
 #include "ui/Button.h"
 #include "utils/DragVerticalUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
+#include <QLinearGradient>
 #include <QPen>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+// A white band that fades in towards the window's edge at `edgeAtTop`'s end.
+QGraphicsRectItem* makeFade(QGraphicsItem* parent, bool edgeAtTop)
+{
+    auto* fade = new QGraphicsRectItem(0, 0, IngredientListView::WIDTH, IngredientListView::FADE_HEIGHT, parent);
+    fade->setPen(Qt::NoPen);
+    QLinearGradient gradient(0, 0, 0, IngredientListView::FADE_HEIGHT);
+    const QColor clear(255, 255, 255, 0);
+    gradient.setColorAt(0, edgeAtTop ? Qt::white : clear);
+    gradient.setColorAt(1, edgeAtTop ? clear : Qt::white);
+    fade->setBrush(gradient);
+    fade->setVisible(false);
+    Stage::setMouseEnabled(fade, false);
+    return fade;
+}
+}
 
 IngredientListView::IngredientListView(QGraphicsItem* parent)
     : Sprite(parent)
@@ -22,6 +41,9 @@ IngredientListView::IngredientListView(QGraphicsItem* parent)
     // Presses between the lines reach the list too.
     _hitArea = new QGraphicsRectItem(_list);
     _hitArea->setPen(Qt::NoPen);
+    _fadeAbove = makeFade(this, true);
+    _fadeBelow = makeFade(this, false);
+    connect(_list, &QGraphicsObject::yChanged, this, &IngredientListView::updateFades);
 }
 
 IngredientListView::~IngredientListView()
@@ -35,10 +57,15 @@ void IngredientListView::populate(const QList<MealIngredientLines::Line>& lines)
     _fields.clear();
     qreal y = 0;
     for (const MealIngredientLines::Line& line : lines) {
-        const bool heading = line.kind == MealIngredientLines::Line::Kind::Heading;
-        const qreal indent = line.kind == MealIngredientLines::Line::Kind::Option ? OPTION_INDENT : 0;
+        using Kind = MealIngredientLines::Line::Kind;
+        const bool heading = line.kind == Kind::Heading;
+        const qreal indent = line.kind == Kind::Option || line.kind == Kind::OptionName ? OPTION_INDENT : 0;
         auto* field = new TextField(_list);
-        field->setFont(heading ? QStringLiteral("HelveticaNeueBold") : QStringLiteral("HelveticaNeue"), LINE_SIZE, heading);
+        if (line.kind == Kind::OptionName) {
+            field->setFont(QStringLiteral("HelveticaNeueMedium"), LINE_SIZE);
+        } else {
+            field->setFont(heading ? QStringLiteral("HelveticaNeueBold") : QStringLiteral("HelveticaNeue"), LINE_SIZE, heading);
+        }
         field->setColor(heading ? Button::ACCENT_COLOR : MealsPalette::TEXT);
         field->setWidth(WIDTH - indent);
         field->setWordWrap(true);
@@ -60,6 +87,7 @@ void IngredientListView::setWindowHeight(qreal height)
 {
     _windowHeight = std::max<qreal>(0, height);
     _window->setRect(0, 0, WIDTH, _windowHeight);
+    _fadeBelow->setY(_windowHeight - FADE_HEIGHT);
     startScroller();
 }
 
@@ -72,6 +100,24 @@ QStringList IngredientListView::texts() const
     return shown;
 }
 
+bool IngredientListView::fadesAbove() const
+{
+    return _fadeAbove->isVisible();
+}
+
+bool IngredientListView::fadesBelow() const
+{
+    return _fadeBelow->isVisible();
+}
+
+void IngredientListView::updateFades()
+{
+    // Half a unit of slack: a list at rest on its end shows no fade.
+    const bool room = _windowHeight >= 2 * FADE_HEIGHT;
+    _fadeAbove->setVisible(room && _list->y() < -0.5);
+    _fadeBelow->setVisible(room && _list->y() + _listHeight > _windowHeight + 0.5);
+}
+
 void IngredientListView::dispose()
 {
     stopScroller();
@@ -82,10 +128,12 @@ void IngredientListView::startScroller()
     stopScroller();
     if (_listHeight <= _windowHeight) {
         _list->setY(0);
+        updateFades();
         return;
     }
     _scroller = new DragVerticalUtils(this);
     _scroller->enable(_list, QRectF(0, 0, WIDTH, _windowHeight));
+    updateFades();
 }
 
 void IngredientListView::stopScroller()

@@ -11,8 +11,9 @@ class QGraphicsRectItem;
 class TextField;
 
 // The meal's ingredient lines in a window of a given height: plain lines, headings
-// in the accent colour and indented options. A list taller than its window scrolls
-// with the finger; the window clips it.
+// in the accent colour and indented options, each option of several ingredients under
+// its own name. A list taller than its window scrolls with the finger; the window clips
+// it, and a fade at either end says that the lines go on past it.
 class IngredientListView : public Sprite
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     static constexpr qreal OPTION_INDENT = 25;
     static constexpr qreal LINE_GAP = 6;
     static constexpr qreal HEADING_GAP = 14;
+    static constexpr qreal FADE_HEIGHT = 36;
 
     explicit IngredientListView(QGraphicsItem* parent = nullptr);
     ~IngredientListView() override;
@@ -37,16 +39,22 @@ public:
     QStringList texts() const;
     // The moving container of the lines.
     Sprite* list() const { return _list; }
+    // Whether the fades show lines above and below the window.
+    bool fadesAbove() const;
+    bool fadesBelow() const;
     // Stops scrolling.
     void dispose();
 
 private:
     void startScroller();
     void stopScroller();
+    void updateFades();
 
     QGraphicsRectItem* _window;
     Sprite* _list;
     QGraphicsRectItem* _hitArea;
+    QGraphicsRectItem* _fadeAbove;
+    QGraphicsRectItem* _fadeBelow;
     QList<TextField*> _fields;
     qreal _windowHeight = 0;
     qreal _listHeight = 0;
