@@ -185,6 +185,7 @@ private slots:
         QTest::newRow("640x1136: under the prompt") << QSize(640, 1136) << true;
         QTest::newRow("640x960: under the prompt") << QSize(640, 960) << true;
         QTest::newRow("768x1024: at the visible bottom, in the prompt's place") << QSize(768, 1024) << false;
+        QTest::newRow("432x936: under the prompt, lower") << QSize(432, 936) << true;
     }
 
     void theListButtonFitsShortScreens()
@@ -203,6 +204,12 @@ private slots:
         const QRectF button = view->listButton()->mapRectToItem(view, view->listButton()->childrenBoundingRect());
         QVERIFY2(button.bottom() <= AppConfig::BOUNDS_RECT.height(), qPrintable(QString::number(button.bottom())));
         QCOMPARE(view->prompt()->isVisible(), promptStays);
+        // Taller phones move the pair into the white below the month, by half the extra height.
+        const qreal extra = std::max<qreal>(0, AppConfig::BOUNDS_RECT.height() - AppConfig::APP_HEIGHT);
+        if (promptStays) {
+            QCOMPARE(view->prompt()->y(), ShoppingCalendarScreenView::BAND_TOP + ShoppingCalendarScreenView::BAND_HEIGHT
+                                              + ShoppingCalendarScreenView::PROMPT_GAP + extra / 2);
+        }
         fixture.tapListButton();
         QVERIFY(view->warningModal());
 
