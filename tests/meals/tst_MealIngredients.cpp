@@ -1,5 +1,6 @@
 #include "MealsFixture.h"
 
+#include "app/constants/AppConfig.h"
 #include "app/constants/MealCategories.h"
 #include "app/constants/SessionActivity.h"
 #include "meals/detail/view/MealsDetailScreenView.h"
@@ -162,6 +163,41 @@ private slots:
         f.app.advance(6000);
         QVERIFY(list->fadesAbove());
         QVERIFY(!list->fadesBelow());
+    }
+
+    // Every step's box shows its buttons whole, or scrolls them into view, on every shape.
+    void everyStepKeepsItsButtonsOnScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("3:4") << QSize(768, 1024);
+        QTest::newRow("2:3") << QSize(640, 960);
+        QTest::newRow("9:16") << QSize(1080, 1920);
+        QTest::newRow("9:19.5") << QSize(432, 936);
+    }
+
+    void everyStepKeepsItsButtonsOnScreen()
+    {
+        QFETCH(QSize, screen);
+        TestDevice device;
+        device.screen = screen;
+        MealsFixture f(device);
+        for (const auto& recipe : RecipeManager::getInstance().catalogue().recipes()) {
+            if (recipe->numOptions() < 3) {
+                continue;
+            }
+            auto* view = openDetail(f, recipe);
+            f.app.tap(f.centreOf(view->addButton()));
+            f.app.advance(100);
+            f.app.tap(f.centreOf(view->optionSelector()->optionButtons().first()));
+            f.app.advance(100);
+            OptionSelector* selector = view->optionSelector();
+            QVERIFY(selector && selector->cancelButton());
+            const QRectF box = selector->panel()->mapRectToItem(view, selector->panel()->childrenBoundingRect());
+            QVERIFY2(box.top() >= 0 && box.bottom() <= AppConfig::BOUNDS_RECT.height(),
+                     qPrintable(recipe->name() + QStringLiteral(": %1..%2").arg(box.top()).arg(box.bottom())));
+            f.app.tap(f.centreOf(selector->cancelButton()));
+            f.app.advance(100);
+        }
     }
 
     void aLongListScrollsWhileTheNameAndButtonStay()

@@ -110,7 +110,9 @@ private slots:
         for (int i = 0; i < options.size(); ++i) {
             QCOMPARE(selector()->optionButtons().at(i)->text(), options.at(i).name());
         }
-        QCOMPARE(selector()->panel()->pos(), QPointF(50, 143));
+        // Under the title bar with room to spare or when it scrolls, else centred in the visible area.
+        const qreal free = (AppConfig::BOUNDS_RECT.height() - selector()->panelHeight()) / 2;
+        QCOMPARE(selector()->panel()->pos(), QPointF(50, free >= 100 || free < 35 ? 143 : free));
         QCOMPARE(selector()->closeButton()->pos(), QPointF(540, 0));
         const OptionButton* last = selector()->optionButtons().last();
         QCOMPARE(selector()->panelHeight(), last->y() + last->buttonHeight() + 35);

@@ -122,9 +122,17 @@ void OptionSelector::populate(const QList<RecipeOption>& options)
     outline.addRoundedRect(QRectF(0, 0, MODAL_WIDTH, _panelHeight), CORNER_RADIUS, CORNER_RADIUS);
     _face->setPath(outline);
 
-    if ((AppConfig::BOUNDS_RECT.height() - _panelHeight) / 2 < MIN_FREE_SPACE) {
-        makeScrollable();
+    // A panel with room to spare stays at its place under the title; one that would pass the
+    // visible bottom there is centred in the visible area while it fits, and scrolls beyond that.
+    const qreal visible = AppConfig::BOUNDS_RECT.height();
+    if ((visible - _panelHeight) / 2 >= MIN_FREE_SPACE) {
+        return;
     }
+    if (_panelHeight <= visible - 2 * SCROLL_BOTTOM_MARGIN) {
+        _panel->setY((visible - _panelHeight) / 2);
+        return;
+    }
+    makeScrollable();
 }
 
 void OptionSelector::makeScrollable()
