@@ -109,8 +109,7 @@ void MoreScreenView::handleDataRow(int row)
 
 void MoreScreenView::askExportStyle(const QList<QDate>& days)
 {
-    showModal(QStringLiteral("Export Meal Plan"),
-              QStringLiteral("Add each day as one all-day event, or each meal at its time of day?"),
+    showModal(QStringLiteral("Export Meal Plan"), QStringLiteral("One event a day, or each meal at its time of day?"),
               {QStringLiteral("All-Day Events"), QStringLiteral("At Meal Times"), QStringLiteral("Cancel")},
               [this, days](int choice) {
                   if (choice > 1) {

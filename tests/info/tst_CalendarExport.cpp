@@ -123,7 +123,7 @@ QByteArray exportAtMealTimes(AppHarness& app, MoreScreenView* more, const QStrin
     app.tap(more->dataRows().at(0)->mapToItem(more, QPointF(320, 44)));
     app.advance(200);
     tapChoice(app, more, QStringLiteral("This Week"));
-    if (more->modal()->message() != QStringLiteral("Add each day as one all-day event, or each meal at its time of day?")) {
+    if (more->modal()->message() != QStringLiteral("One event a day, or each meal at its time of day?")) {
         return QByteArray();
     }
     tapChoice(app, more, QStringLiteral("At Meal Times"));
