@@ -13,8 +13,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include <utility>
-
 class HostileHost
 {
 public:

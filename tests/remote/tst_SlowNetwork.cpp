@@ -7,7 +7,6 @@
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
 #include "app/constants/RemoteTimeouts.h"
-#include "app/model/CalendarManager.h"
 #include "app/model/RemoteManager.h"
 #include "home/HomeScreenView.h"
 #include "home/MenuButton.h"
