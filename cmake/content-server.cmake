@@ -3,6 +3,8 @@
 
 add_executable(plumleaf-content-server
   ${CMAKE_SOURCE_DIR}/tools/content-server/main.cpp
+  ${CMAKE_SOURCE_DIR}/tools/content-server/BadNetwork.cpp
+  ${CMAKE_SOURCE_DIR}/tools/content-server/BadNetwork.h
   ${CMAKE_SOURCE_DIR}/tools/content-server/SponsorPicture.cpp
   ${CMAKE_SOURCE_DIR}/tools/content-server/SponsorPicture.h)
 qt_add_resources(plumleaf-content-server "content_server_document"

@@ -1,4 +1,5 @@
 #include "app/PlumleafDiva.h"
+#include "app/constants/ContentAddress.h"
 #include "artwork/Artwork.h"
 #include "platform/Device.h"
 #include "platform/KeyInput.h"
@@ -24,6 +25,11 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Window size in pixels, as WIDTHxHEIGHT."),
                                         QStringLiteral("size"));
     options.addOption(sizeOption);
+    // --content-url ADDRESS fetches the remote content from there (also "content_url" in settings.json).
+    const QCommandLineOption contentOption(QStringLiteral("content-url"),
+                                           QStringLiteral("Address of the remote content document (http or https)."),
+                                           QStringLiteral("address"));
+    options.addOption(contentOption);
     options.process(application);
     QSize windowSize = StageView::phoneWindowSize();
     const QRegularExpressionMatch size =
@@ -33,6 +39,7 @@ int main(int argc, char* argv[])
     }
     Device::instance().setFacts(Device::desktopFacts(windowSize));
     Device::instance().watchApplicationState();
+    ContentAddress::configure(options.value(contentOption));
     KeyInput::instance().setBackDefaultAction([] { QApplication::quit(); });
 
     Stage stage;

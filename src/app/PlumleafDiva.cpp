@@ -1,6 +1,7 @@
 #include "app/PlumleafDiva.h"
 
 #include "app/constants/AppConfig.h"
+#include "app/constants/ContentAddress.h"
 #include "app/controller/StartupCommand.h"
 #include "app/model/AppModel.h"
 #include "app/model/CalendarManager.h"
@@ -100,9 +101,7 @@ PlumleafDiva::~PlumleafDiva()
 
 void PlumleafDiva::chooseEndpoint()
 {
-    AppConfig::REMOTE_DATA_URL = Device::instance().appId() == AppConfig::APP_PRODUCTION_ID
-                                     ? AppConfig::PRODUCTION_REMOTE_DATA_URL
-                                     : AppConfig::TESTING_REMOTE_DATA_URL;
+    AppConfig::REMOTE_DATA_URL = ContentAddress::forApp(Device::instance().appId());
 }
 
 void PlumleafDiva::computeLayoutRects()

@@ -92,12 +92,12 @@ void MoreScreenView::handleDataRow(int row)
     if (row == 0) {
         showModal(QStringLiteral("Export Meal Plan"), QStringLiteral("Which days should go to your calendar?"),
                   {QStringLiteral("This Week"), QStringLiteral("The Next 4 Weeks"), QStringLiteral("Cancel")},
-                  [show](int choice) {
+                  [this](int choice) {
                       const QDate today = Clock::instance().today();
                       if (choice == 0) {
-                          show(UserDataTasks::exportMealPlan(UserDataTasks::thisWeek(today)));
+                          askExportStyle(UserDataTasks::thisWeek(today));
                       } else if (choice == 1) {
-                          show(UserDataTasks::exportMealPlan(UserDataTasks::nextFourWeeks(today)));
+                          askExportStyle(UserDataTasks::nextFourWeeks(today));
                       }
                   });
     } else if (row == 1) {
@@ -105,6 +105,21 @@ void MoreScreenView::handleDataRow(int row)
     } else {
         show(UserDataTasks::restore());
     }
+}
+
+void MoreScreenView::askExportStyle(const QList<QDate>& days)
+{
+    showModal(QStringLiteral("Export Meal Plan"), QStringLiteral("One event a day, or each meal at its time of day?"),
+              {QStringLiteral("All-Day Events"), QStringLiteral("At Meal Times"), QStringLiteral("Cancel")},
+              [this, days](int choice) {
+                  if (choice > 1) {
+                      return;
+                  }
+                  const auto style = choice == 0 ? MealPlanCalendar::Style::AllDay : MealPlanCalendar::Style::MealTimes;
+                  if (const UserDataTasks::Outcome outcome = UserDataTasks::exportMealPlan(days, style)) {
+                      showModal(outcome->title, outcome->text, {QStringLiteral("OK")});
+                  }
+              });
 }
 
 void MoreScreenView::showModal(const QString& title, const QString& message, const QStringList& choices,

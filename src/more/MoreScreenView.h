@@ -2,6 +2,7 @@
 
 #include "app/view/AppScreenView.h"
 
+#include <QDate>
 #include <QList>
 #include <QMetaObject>
 
@@ -41,6 +42,8 @@ protected:
 
 private:
     void handleDataRow(int row);
+    // Asks whether the days go to the calendar as all-day events or meals at their times, then exports.
+    void askExportStyle(const QList<QDate>& days);
     void showModal(const QString& title, const QString& message, const QStringList& choices,
                    std::function<void(int)> onChoice = {});
     void closeModal();

@@ -1,12 +1,10 @@
 #include "more/UserDataTasks.h"
 
-#include "app/model/MealPlanCalendar.h"
 #include "app/model/UserDataBackup.h"
-#include "platform/Clock.h"
 #include "platform/FileChooser.h"
 #include "platform/TextFile.h"
 
-#include <QTime>
+#include <QDateTime>
 #include <QTimeZone>
 
 namespace {
@@ -36,10 +34,10 @@ QList<QDate> UserDataTasks::nextFourWeeks(const QDate& today)
     return days;
 }
 
-UserDataTasks::Outcome UserDataTasks::exportMealPlan(const QList<QDate>& days)
+UserDataTasks::Outcome UserDataTasks::exportMealPlan(const QList<QDate>& days, MealPlanCalendar::Style style)
 {
-    const QDate today = Clock::instance().today();
-    const QByteArray calendar = MealPlanCalendar::build(days, QDateTime(today, QTime(0, 0), QTimeZone::utc()));
+    const QByteArray calendar =
+        MealPlanCalendar::build(days, style, QDateTime::currentDateTimeUtc(), QTimeZone::systemTimeZone());
     if (calendar.isEmpty()) {
         return Message{QStringLiteral("Nothing Planned"), QStringLiteral("There are no meals planned for these days yet.")};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/MealPlanCalendar.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -25,7 +27,9 @@ public:
     // Today and the 27 days after it.
     static QList<QDate> nextFourWeeks(const QDate& today);
 
-    static Outcome exportMealPlan(const QList<QDate>& days);
+    // The planned days among days as a calendar file in the given style, stamped with the
+    // time of the export, meals at their times in the device's time zone.
+    static Outcome exportMealPlan(const QList<QDate>& days, MealPlanCalendar::Style style);
     static Outcome backUp();
     static Outcome restore();
 };

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <map>
+#include <utility>
 
 HttpClient& HttpClient::instance()
 {
@@ -20,8 +21,9 @@ HttpClient::HttpClient()
 {
 }
 
-int HttpClient::get(const QString& url, qint64 maxBytes, qint64 timeoutMs, Done done)
+int HttpClient::get(const QString& url, const Limits& limits, Done done)
 {
+    const qint64 maxBytes = limits.maxBytes;
     const int id = _nextId++;
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -30,11 +32,15 @@ int HttpClient::get(const QString& url, qint64 maxBytes, qint64 timeoutMs, Done 
     Request& entry = _requests[id];
     entry.reply = reply;
     entry.done = std::move(done);
-    entry.timer = Clock::instance().callAfter(timeoutMs, [this, id] {
-        HttpResult result;
-        result.error = QStringLiteral("timed out");
-        finish(id, result);
-    });
+    entry.transferTimer =
+        Clock::instance().callAfter(limits.transferMs, [this, id] { timeOut(id, QStringLiteral("timed out")); });
+    if (limits.firstByteMs > 0) {
+        entry.firstByteTimer = Clock::instance().callAfter(
+            limits.firstByteMs, [this, id] { timeOut(id, QStringLiteral("timed out waiting for the answer to begin")); });
+        // A redirect is an answer too; its target then has the rest of the transfer's time.
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { answerBegun(id); });
+        connect(reply, &QNetworkReply::redirected, this, [this, id] { answerBegun(id); });
+    }
     connect(reply, &QNetworkReply::downloadProgress, this, [this, id, maxBytes](qint64 received, qint64 total) {
         if (received > maxBytes || total > maxBytes) {
             HttpResult result;
@@ -68,6 +74,22 @@ int HttpClient::get(const QString& url, qint64 maxBytes, qint64 timeoutMs, Done 
     return id;
 }
 
+void HttpClient::timeOut(int id, const QString& error)
+{
+    HttpResult result;
+    result.error = error;
+    result.timedOut = true;
+    finish(id, result);
+}
+
+void HttpClient::answerBegun(int id)
+{
+    auto found = _requests.find(id);
+    if (found != _requests.end()) {
+        Clock::instance().cancel(std::exchange(found->second.firstByteTimer, 0));
+    }
+}
+
 void HttpClient::cancel(int id)
 {
     take(id);
@@ -81,7 +103,8 @@ std::optional<HttpClient::Request> HttpClient::take(int id)
     }
     Request request = std::move(found->second);
     _requests.erase(found);
-    Clock::instance().cancel(request.timer);
+    Clock::instance().cancel(request.transferTimer);
+    Clock::instance().cancel(request.firstByteTimer);
     request.reply->disconnect(this);
     request.reply->abort();
     request.reply->deleteLater();

@@ -159,8 +159,9 @@ void TitleScreenView::loadSponsor()
         }
         return;
     }
-    _pictureRequest = HttpClient::instance().get(_sponsor.imageSrcURL(), MAX_PICTURE_BYTES, PICTURE_TIMEOUT_MS,
-                                                 [this](const HttpResult& result) { handlePicture(result); });
+    _pictureRequest =
+        HttpClient::instance().get(_sponsor.imageSrcURL(), {.maxBytes = MAX_PICTURE_BYTES, .transferMs = PICTURE_TIMEOUT_MS},
+                                   [this](const HttpResult& result) { handlePicture(result); });
 }
 
 void TitleScreenView::handlePicture(const HttpResult& result)

@@ -97,6 +97,7 @@ private slots:
         tapRow(app, more, 0);
         QVERIFY(more->modal());
         tapChoice(app, more, 0);
+        tapChoice(app, more, 0);  // all-day events
         QCOMPARE(ScriptedFileChooser::current().suggestedNames, QStringList{"Plumleaf Diva Meal Plan.ics"});
         QCOMPARE(more->modal()->message(), QStringLiteral("Open the file to add your planned meals to your calendar."));
 

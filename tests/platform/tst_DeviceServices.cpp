@@ -152,7 +152,8 @@ void TestDeviceServices::assetsByName()
 HttpResult TestDeviceServices::fetch(const QString& url, qint64 maxBytes, qint64 timeoutMs, bool advanceClock)
 {
     std::optional<HttpResult> result;
-    HttpClient::instance().get(url, maxBytes, timeoutMs, [&result](const HttpResult& r) { result = r; });
+    HttpClient::instance().get(url, {.maxBytes = maxBytes, .transferMs = timeoutMs},
+                               [&result](const HttpResult& r) { result = r; });
     QDeadlineTimer deadline(10000);
     while (!result && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);

@@ -2,6 +2,7 @@
 #include "TestStorageFolder.h"
 
 #include "app/constants/AppConfig.h"
+#include "app/constants/RemoteTimeouts.h"
 #include "app/model/RemoteContentBounds.h"
 #include "app/model/RemoteManager.h"
 #include "platform/Clock.h"
@@ -266,7 +267,8 @@ private slots:
         if (answer == QLatin1String("silent")) {
             manager().callRemoteData();
             LoopbackContent::spinUntil([&] { return _content->silentRequests() > 0; });
-            Clock::instance().advance(RemoteManager::TRANSFER_TIMEOUT_MS - 1);
+            // The first request of a start is the one the title waits for.
+            Clock::instance().advance(RemoteTimeouts::TITLE_FIRST_BYTE_MS - 1);
             QCOMPARE(_loadEnds, 0);
             Clock::instance().advance(1);
         } else {
@@ -379,7 +381,7 @@ private slots:
         QCOMPARE(callsFromListener, 1);
 
         // A second request started by either call would end by the timeout at the latest.
-        Clock::instance().advance(RemoteManager::TRANSFER_TIMEOUT_MS);
+        Clock::instance().advance(RemoteTimeouts::BACKGROUND_TRANSFER_MS);
         QCoreApplication::processEvents();
         QCOMPARE(_loadEnds, 1);
         QCOMPARE(_content->hits(LoopbackContent::DOCUMENT_PATH), 1);

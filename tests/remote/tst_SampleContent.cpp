@@ -105,7 +105,8 @@ private slots:
     {
         HttpResult answer;
         bool ended = false;
-        HttpClient::instance().get(_base + QStringLiteral("/service/images/sponsor.png"), 8 * 1024 * 1024, 15000,
+        HttpClient::instance().get(_base + QStringLiteral("/service/images/sponsor.png"),
+                                   {.maxBytes = 8 * 1024 * 1024, .transferMs = 15000},
                                    [&](const HttpResult& result) {
                                        answer = result;
                                        ended = true;

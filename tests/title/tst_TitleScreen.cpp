@@ -4,6 +4,7 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
+#include "app/constants/RemoteTimeouts.h"
 #include "app/model/CalendarManager.h"
 #include "app/view/AppView.h"
 #include "platform/BrowserOpener.h"
@@ -138,16 +139,16 @@ private slots:
         QCOMPARE(app.currentView()->x(), 0.0);
     }
 
-    void staysUpUntilTheRequestGivesUp()
+    void staysUpOnlyUntilTheStartupRequestGivesUp()
     {
         AppHarness app(TestDevice(), false);
         start(app, _content->silentUrl());
         QVERIFY(app.processUntil([&] { return _content->silentRequests() > 0; }));
-        app.advance(14000);
+        app.advance(RemoteTimeouts::TITLE_FIRST_BYTE_MS - 1);
         QCOMPARE(app.currentScreenName(), AppScreenName::TITLE);
         QVERIFY(!CalendarManager::hasInstance());
 
-        app.advance(1000);
+        app.advance(1);
         QVERIFY(CalendarManager::hasInstance());
         app.advance(AppConfig::DISPLAY_AD_TIME);
         QCOMPARE(app.currentScreenName(), AppScreenName::HOME);

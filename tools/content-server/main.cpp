@@ -1,6 +1,7 @@
 // The sample content server: serves a sample remote content document and its
 // sponsor picture on loopback, for builds that use the testing endpoint.
 
+#include "BadNetwork.h"
 #include "SponsorPicture.h"
 
 #include <QCommandLineParser>
@@ -30,7 +31,16 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Port to listen on (0 picks a free one)."),
                                         QStringLiteral("port"), QStringLiteral("8765"));
     parser.addOption(portOption);
+    const QCommandLineOption misbehaveOption(
+        QStringLiteral("misbehave"), QStringLiteral("Answer as a bad network does: silent, drip or endless-headers."),
+        QStringLiteral("manner"));
+    parser.addOption(misbehaveOption);
     parser.process(app);
+    const QString manner = parser.value(misbehaveOption);
+    if (!manner.isEmpty() && !BadNetwork::isManner(manner)) {
+        std::fprintf(stderr, "Unknown manner: %s\n", qPrintable(manner));
+        return 2;
+    }
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port > 65535) {
@@ -54,6 +64,17 @@ int main(int argc, char* argv[])
     server.route(QStringLiteral("/service/images/sponsor.png"), [&picture](const QHttpServerRequest&) {
         return QHttpServerResponse("image/png", picture);
     });
+
+    if (!manner.isEmpty()) {
+        BadNetwork bad(manner, documentTemplate);
+        if (!bad.listen(QHostAddress::LocalHost, quint16(port))) {
+            std::fprintf(stderr, "Cannot listen on 127.0.0.1:%u\n", port);
+            return 1;
+        }
+        std::printf("Bad network (%s) listening on http://127.0.0.1:%u\n", qPrintable(manner), bad.serverPort());
+        std::fflush(stdout);
+        return app.exec();
+    }
 
     const quint16 listening = server.listen(QHostAddress::LocalHost, quint16(port));
     if (listening == 0) {

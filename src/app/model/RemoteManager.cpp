@@ -1,8 +1,10 @@
 #include "app/model/RemoteManager.h"
 
 #include "app/constants/AppConfig.h"
+#include "app/constants/RemoteTimeouts.h"
 #include "app/model/RemoteContentBounds.h"
 #include "app/vo/Recommendation.h"
+#include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
@@ -13,6 +15,10 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRandomGenerator>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <utility>
 
 namespace {
 const QString APP_VERSION_KEY = QStringLiteral("app_version");
@@ -58,6 +64,7 @@ RemoteManager::~RemoteManager()
     if (_request) {
         HttpClient::instance().cancel(_request);
     }
+    Clock::instance().cancel(_retry);
 }
 
 QJsonObject RemoteManager::defaultDocument()
@@ -80,11 +87,21 @@ void RemoteManager::callRemoteData()
         return;
     }
     _inCall = true;
+    // This request does what a pending retry would.
+    Clock::instance().cancel(std::exchange(_retry, 0));
     _document = defaultDocument();
+    _titleRequestRunning = !std::exchange(_titleRequestMade, true);
     // A fresh random query keeps caches along the way from answering.
-    const QString url = AppConfig::REMOTE_DATA_URL + QStringLiteral("?r=")
-        + QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16);
-    _request = HttpClient::instance().get(url, MAX_DOCUMENT_BYTES, TRANSFER_TIMEOUT_MS,
+    QUrl url(AppConfig::REMOTE_DATA_URL);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("r"), QString::number(QRandomGenerator::global()->generateDouble(), 'f', 16));
+    url.setQuery(query);
+    const HttpClient::Limits limits =
+        _titleRequestRunning
+            ? HttpClient::Limits{MAX_DOCUMENT_BYTES, RemoteTimeouts::TITLE_TRANSFER_MS, RemoteTimeouts::TITLE_FIRST_BYTE_MS}
+            : HttpClient::Limits{MAX_DOCUMENT_BYTES, RemoteTimeouts::BACKGROUND_TRANSFER_MS,
+                                 RemoteTimeouts::BACKGROUND_FIRST_BYTE_MS};
+    _request = HttpClient::instance().get(url.toString(QUrl::FullyEncoded), limits,
                                           [this](const HttpResult& result) { handleResult(result); });
 }
 
@@ -104,8 +121,16 @@ void RemoteManager::handleResult(const HttpResult& result)
     } else {
         processDocument();
         DebugLog::log(QStringLiteral("Remote data request failed: ") + result.error);
+        if (result.timedOut && _titleRequestRunning) {
+            // The title has not waited for it; the document may still come on a second try.
+            _retry = Clock::instance().callAfter(RemoteTimeouts::RETRY_DELAY_MS, [this] {
+                _retry = 0;
+                callRemoteData();
+            });
+        }
     }
     _request = 0;
+    _titleRequestRunning = false;
     emit loadEnd();
     _inCall = false;
 }

@@ -17,15 +17,15 @@ struct HttpResult;
 // when it is newer or comes from another endpoint, and serves the cached
 // sections. Every request ends with loadEnd(), whatever its outcome; a failed
 // or unreadable answer is processed as the built-in default document. Sections are
-// cached within RemoteContentBounds.
+// cached within RemoteContentBounds. The first request of a start is the one the
+// title screen waits for: it has the short limits of RemoteTimeouts, and when it
+// is given up for them it is tried once more in the background.
 class RemoteManager : public QObject, public Singleton<RemoteManager>
 {
     Q_OBJECT
 public:
     // Largest document accepted; a bigger answer counts as a failed request.
     static constexpr qint64 MAX_DOCUMENT_BYTES = 1024 * 1024;
-    // A request that has neither completed nor failed by then is given up.
-    static constexpr qint64 TRANSFER_TIMEOUT_MS = 15000;
 
     // Only getInstance() may construct; anything else throws "Use getInstance()".
     RemoteManager();
@@ -63,6 +63,11 @@ private:
 
     bool _inCall = false;
     int _request = 0;
+    // Whether the title's request has been made, and whether the running request is it.
+    bool _titleRequestMade = false;
+    bool _titleRequestRunning = false;
+    // The pending retry of a title request given up early, on the clock.
+    int _retry = 0;
     QJsonObject _document;
     // Whether a document has been processed; the store is opened then.
     bool _storeOpened = false;
