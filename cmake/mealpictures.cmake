@@ -35,5 +35,6 @@ add_custom_command(
 add_custom_target(meal_pictures ALL DEPENDS ${DIVA_MEALPICTURES_STAMP})
 add_dependencies(meal_pictures mealpictures)
 
+# Installed as the app's data; packaging/install.cmake links them in beside the app.
 install(DIRECTORY ${DIVA_MEALPICTURES_DIR}/thumbnail ${DIVA_MEALPICTURES_DIR}/description
-        DESTINATION bin/assets)
+        DESTINATION share/plumleaf-diva/assets COMPONENT app)

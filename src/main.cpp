@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PlumleafDiva"));
     QApplication::setOrganizationName(QStringLiteral("Plumleaf"));
+    QApplication::setDesktopFileName(QStringLiteral("com.plumleaf.diva"));
 
     Artwork::registerAll();
 
