@@ -28,4 +28,6 @@ public:
     static Outcome exportMealPlan(const QList<QDate>& days);
     static Outcome backUp();
     static Outcome restore();
+    // The message of a restore that left out the given number of entries.
+    static QString restoredText(int dropped);
 };

@@ -35,9 +35,11 @@ MoreScreenView* openMore(AppHarness& app)
     return dynamic_cast<MoreScreenView*>(app.currentView());
 }
 
-void tapRow(AppHarness& app, MoreScreenView* more, int row)
+void tapRow(AppHarness& app, MoreScreenView* more, const QString& text)
 {
-    app.tap(more->dataRows().at(row)->mapToItem(more, QPointF(320, 44)));
+    SupportTextButton* row = SceneItems::withText<SupportTextButton>(more, text);
+    QVERIFY(row);
+    app.tap(row->mapToItem(more, QPointF(320, 44)));
     app.advance(200);
 }
 
@@ -93,8 +95,7 @@ private slots:
         const QString path = app.storagePath() + QStringLiteral("/plan.ics");
         ScriptedFileChooser::current().path = path;
 
-        QCOMPARE(more->dataRows().at(0)->text(), QStringLiteral("Export Meal Plan to Calendar"));
-        tapRow(app, more, 0);
+        tapRow(app, more, QStringLiteral("Export Meal Plan to Calendar"));
         QVERIFY(more->modal());
         tapChoice(app, more, 0);
         QCOMPARE(ScriptedFileChooser::current().suggestedNames, QStringList{"Plumleaf Diva Meal Plan.ics"});
@@ -133,7 +134,7 @@ private slots:
         const QJsonObject before = stores();
         const QString path = app.storagePath() + QStringLiteral("/backup.json");
         ScriptedFileChooser::current().path = path;
-        tapRow(app, more, 1);
+        tapRow(app, more, QStringLiteral("Back Up My Data"));
         QCOMPARE(more->modal()->message(), QStringLiteral("Your favorites, meal plan and shopping list are saved."));
         tapChoice(app, more, 0);
 
@@ -144,7 +145,7 @@ private slots:
         ShoppingListDates::store({});
         QVERIFY(stores() != before);
 
-        tapRow(app, more, 2);
+        tapRow(app, more, QStringLiteral("Restore from Backup"));
         QCOMPARE(more->modal()->message(), QStringLiteral("Your favorites, meal plan and shopping list are back."));
         QCOMPARE(stores(), before);
         // What the restore replaced is kept in the storage folder.
@@ -171,13 +172,13 @@ private slots:
                           R"("dinner":[],"snack":[],"favorites":[]},"calendar":{"2014_3_5":{"breakfast":{"id":4}}},)"
                           R"("shoppingList":{"data":{"shopping_list":{"list":{},"checkedOff":[],"finalized":false}}},)"
                           R"("shoppingListDates":[]})")
-            << "This backup is damaged. Nothing was changed.";
+            << "This backup is damaged: its meal plan has an entry that isn't a meal. Nothing was changed.";
         QTest::newRow("damaged list")
             << QByteArray(R"({"format":"PlumleafDiva backup","version":1,"favorites":{"breakfast":[],"lunch":[],)"
                           R"("dinner":[],"snack":[],"favorites":[]},"calendar":{},)"
                           R"("shoppingList":{"data":{"shopping_list":{"list":{"PRODUCE":{"60":"x"}}}}},)"
                           R"("shoppingListDates":[]})")
-            << "This backup is damaged. Nothing was changed.";
+            << "This backup is damaged: its shopping list isn't a shopping list. Nothing was changed.";
     }
 
     void aBadFileChangesNothing()
@@ -195,7 +196,7 @@ private slots:
         bad.close();
         ScriptedFileChooser::current().path = path;
 
-        tapRow(app, more, 2);
+        tapRow(app, more, QStringLiteral("Restore from Backup"));
         QCOMPARE(more->modal()->message(), message);
         QCOMPARE(stores(), before);
         QVERIFY(!QFile::exists(app.storagePath() + QStringLiteral("/before-restore-1.json")));
