@@ -14,12 +14,18 @@ namespace {
 // The marker names a few files.
 constexpr qint64 MAX_MARKER_BYTES = 64 * 1024;
 
-// A temporary of an atomic write: "<file>.json", "<file>.txt" or "<file>.incoming" followed by
-// the six letters or digits the writer adds.
-bool isWriteTemporary(const QString& name)
+// A temporary of an atomic write: a file's name and the six letters or digits the writer adds,
+// where the file is there (or is a local store, or a new file of a change, which may be not).
+bool isWriteTemporary(const QDir& folder, const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+\\.(json|txt|incoming)\\.[A-Za-z0-9]{6}$"));
-    return pattern.match(name).hasMatch();
+    static const QRegularExpression pattern(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch()) {
+        return false;
+    }
+    const QString written = match.captured(1);
+    return written.endsWith(StorageFolderSwitch::INCOMING) || written.endsWith(QStringLiteral(".localstore.json"))
+        || QFileInfo(folder.filePath(written)).isFile();
 }
 }
 
@@ -101,7 +107,7 @@ void StorageFolderSwitch::removeStrays(const QString& folder)
 {
     const QDir dir(folder);
     for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!file.isSymLink() && isWriteTemporary(file.fileName())) {
+        if (isWriteTemporary(dir, file.fileName())) {
             DebugLog::log(QStringLiteral("StorageFolderSwitch: removing the temporary ") + file.fileName());
             TextFileWriter::current().remove(file.filePath());
         }
