@@ -1,7 +1,10 @@
 #include "InfoSteps.h"
 #include "ScriptedFileChooser.h"
 
+#include "app/constants/AppScreenName.h"
 #include "app/constants/MealCategories.h"
+#include "app/model/AppModel.h"
+#include "app/transition/SlideTransition.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/FavoriteManager.h"
 #include "app/model/RecipeManager.h"
@@ -12,6 +15,7 @@
 #include "more/MoreScreenView.h"
 #include "platform/Clock.h"
 #include "platform/LocalStore.h"
+#include "shopping/view/ui/IngredientCheckButton.h"
 #include "ui/MessageModal.h"
 #include "ui/ModalButton.h"
 #include "ui/SupportTextButton.h"
@@ -55,6 +59,16 @@ QJsonObject stores()
     all.remove(QStringLiteral("app_version"));
     all.insert(QStringLiteral("shoppingList"), ShoppingListManager::getInstance().toDocument());
     return all;
+}
+
+// The number of rows the oatmeal's fixed lines make on the list.
+int oatmealLines()
+{
+    QSet<QString> ids;
+    for (const RecipeIngredient& line : RecipeManager::getInstance().getRecipeByMealID(QStringLiteral("1000"))->fixedIngredients()) {
+        ids.insert(line.ingredient()->id());
+    }
+    return int(ids.size());
 }
 
 // Favourites, a planned day with a choice, and a checked shopping list.
@@ -148,6 +162,13 @@ private slots:
         tapRow(app, more, QStringLiteral("Restore from Backup"));
         QCOMPARE(more->modal()->message(), QStringLiteral("Your favorites, meal plan and shopping list are back."));
         QCOMPARE(stores(), before);
+        // The next screen shows the restored list at once, from its manager.
+        tapChoice(app, more, 0);
+        AppModel::getInstance().setScreen(AppScreenName::SHOPPING_LIST, true, std::make_shared<SlideTransition>());
+        app.advance(500);
+        QCOMPARE(app.currentScreenName(), AppScreenName::SHOPPING_LIST);
+        QCOMPARE(SceneItems::itemsOf<IngredientCheckButton>(app.currentView()).size(),
+                 qsizetype(oatmealLines()));
         // What the restore replaced is kept in the storage folder.
         QFile kept(app.storagePath() + QStringLiteral("/before-restore-1.json"));
         QVERIFY(kept.exists());
