@@ -70,11 +70,12 @@ void plan(int which)
     FavoriteManager::getInstance().addFavorite(MealCategories::BREAKFAST, which == 0 ? OATMEAL : QStringLiteral("1001"));
     CalendarManager::getInstance().assignMeal(day, Meal(oatmeal, {{1, QString::number(which)}}, false),
                                               MealCategories::BREAKFAST);
+    const auto bought = RecipeManager::getInstance().getRecipeByMealID(which == 0 ? OATMEAL : QStringLiteral("1001"));
     ShoppingListManager& list = ShoppingListManager::getInstance();
     list.startList();
-    list.addIngredients(oatmeal->fixedIngredients());
+    list.addIngredients(bought->fixedIngredients());
     list.finalize();
-    list.toggleIngredient(oatmeal->fixedIngredients().constFirst().ingredient()->id());
+    list.toggleIngredient(bought->fixedIngredients().constFirst().ingredient()->id());
     ShoppingListDates::store({day});
 }
 
@@ -167,7 +168,11 @@ private slots:
         QCOMPARE(UserDataBackup::restore(backup).outcome, UserDataBackup::Outcome::Restored);
         const QStringList operations = recorder.operations;
         const Stored after = storedAfterRestart(whole.path());
-        QVERIFY(after != before);
+        // Each store differs, so that a mix of them shows.
+        QVERIFY(after.list != before.list);
+        for (const QString& key : {"favorites", "calendar", "shoppingListDates"}) {
+            QVERIFY(after.local.value(key) != before.local.value(key));
+        }
         QVERIFY(operations.size() >= 5);
 
         // Killed after each number of its operations, then started again.
