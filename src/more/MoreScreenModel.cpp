@@ -33,3 +33,13 @@ std::vector<MoreLink> MoreScreenModel::getLinks() const
     }
     return links;
 }
+
+const std::vector<MoreScreenModel::DataRow>& MoreScreenModel::dataRows()
+{
+    static const std::vector<DataRow> rows = {
+        {EXPORT_ROW, DataTask::ExportMealPlan},
+        {BACKUP_ROW, DataTask::BackUp},
+        {RESTORE_ROW, DataTask::Restore},
+    };
+    return rows;
+}

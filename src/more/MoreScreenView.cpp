@@ -32,8 +32,8 @@ MoreScreenView::MoreScreenView()
         _links << _list->addRow(link.text(), SupportTextButton::DEPART);
         _links.last()->setLink(link.url());
     }
-    for (const QString& text : {EXPORT_ROW, BACKUP_ROW, RESTORE_ROW}) {
-        _dataRows << _list->addRow(text, SupportTextButton::NEXT);
+    for (const MoreScreenModel::DataRow& row : MoreScreenModel::dataRows()) {
+        _dataRows.append({_list->addRow(row.text, SupportTextButton::NEXT), row.task});
     }
 
     _title = new MoreTitleView(this);
@@ -49,8 +49,8 @@ void MoreScreenView::doInit()
             }
         });
     }
-    for (qsizetype i = 0; i < _dataRows.size(); ++i) {
-        _taps << connect(_dataRows[i], &SupportTextButton::tapped, this, [this, i] { handleDataRow(int(i)); });
+    for (const auto& [row, task] : _dataRows) {
+        _taps << connect(row, &SupportTextButton::tapped, this, [this, task = task] { handleDataTask(task); });
     }
     _list->init();
 }
@@ -78,7 +78,7 @@ QString MoreScreenView::screenName() const
     return AppScreenName::MORE;
 }
 
-void MoreScreenView::handleDataRow(int row)
+void MoreScreenView::handleDataTask(MoreScreenModel::DataTask task)
 {
     _list->unselectAll();
     if (_modal) {
@@ -89,7 +89,8 @@ void MoreScreenView::handleDataRow(int row)
             showModal(outcome->title, outcome->text, {QStringLiteral("OK")});
         }
     };
-    if (row == 0) {
+    switch (task) {
+    case MoreScreenModel::DataTask::ExportMealPlan:
         showModal(QStringLiteral("Export Meal Plan"), QStringLiteral("Which days should go to your calendar?"),
                   {QStringLiteral("This Week"), QStringLiteral("The Next 4 Weeks"), QStringLiteral("Cancel")},
                   [this](int choice) {
@@ -100,10 +101,13 @@ void MoreScreenView::handleDataRow(int row)
                           askExportStyle(UserDataTasks::nextFourWeeks(today));
                       }
                   });
-    } else if (row == 1) {
+        break;
+    case MoreScreenModel::DataTask::BackUp:
         show(UserDataTasks::backUp());
-    } else {
+        break;
+    case MoreScreenModel::DataTask::Restore:
         show(UserDataTasks::restore());
+        break;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/AppScreenView.h"
+#include "more/MoreScreenModel.h"
 
 #include <QDate>
 #include <QList>
@@ -9,7 +10,6 @@
 #include <functional>
 
 class MessageModal;
-class MoreScreenModel;
 class MoreTitleView;
 class SupportList;
 class SupportTextButton;
@@ -27,12 +27,6 @@ public:
     void passEvent(const QString& event) override;
     QString screenName() const override;
 
-    static inline const QString EXPORT_ROW = QStringLiteral("Export Meal Plan to Calendar");
-    static inline const QString BACKUP_ROW = QStringLiteral("Back Up My Data");
-    static inline const QString RESTORE_ROW = QStringLiteral("Restore from Backup");
-
-    // The fixed rows under the links: export, back up, restore.
-    const QList<SupportTextButton*>& dataRows() const { return _dataRows; }
     // The open message or choice, or none.
     MessageModal* modal() const { return _modal; }
 
@@ -41,7 +35,7 @@ protected:
     void doDispose() override;
 
 private:
-    void handleDataRow(int row);
+    void handleDataTask(MoreScreenModel::DataTask task);
     // Asks whether the days go to the calendar as all-day events or meals at their times, then exports.
     void askExportStyle(const QList<QDate>& days);
     void showModal(const QString& title, const QString& message, const QStringList& choices,
@@ -51,7 +45,7 @@ private:
     MoreScreenModel* _model;
     SupportList* _list;
     QList<SupportTextButton*> _links;
-    QList<SupportTextButton*> _dataRows;
+    QList<std::pair<SupportTextButton*, MoreScreenModel::DataTask>> _dataRows;
     MessageModal* _modal = nullptr;
     MoreTitleView* _title;
     QList<QMetaObject::Connection> _taps;

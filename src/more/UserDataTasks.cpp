@@ -8,8 +8,6 @@
 #include <QTimeZone>
 
 namespace {
-// A backup of a few years of plans is well below this.
-constexpr qint64 MAX_BACKUP_BYTES = 16 * 1024 * 1024;
 const QString CANT_RESTORE = QStringLiteral("Can't Restore");
 const UserDataTasks::Message CANT_SAVE{QStringLiteral("Can't Save"),
                                        QStringLiteral("The file couldn't be saved there. Please try another place.")};
@@ -76,19 +74,35 @@ UserDataTasks::Outcome UserDataTasks::restore()
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    const std::optional<QByteArray> bytes = TextFile::read(path, MAX_BACKUP_BYTES);
-    switch (bytes ? UserDataBackup::restore(*bytes) : UserDataBackup::Result::NotABackup) {
-    case UserDataBackup::Result::Restored:
-        return Message{QStringLiteral("Backup Restored"),
-                       QStringLiteral("Your favorites, meal plan and shopping list are back.")};
-    case UserDataBackup::Result::NewerVersion:
+    TextFile::ReadError error = TextFile::ReadError::None;
+    const std::optional<QByteArray> bytes = TextFile::read(path, UserDataBackup::maxBytes(), &error);
+    if (error == TextFile::ReadError::TooLarge) {
+        return Message{CANT_RESTORE, QStringLiteral("This backup is too large. Nothing was changed.")};
+    }
+    const UserDataBackup::Result result =
+        bytes ? UserDataBackup::restore(*bytes) : UserDataBackup::Result{UserDataBackup::Outcome::NotABackup, QString()};
+    switch (result.outcome) {
+    case UserDataBackup::Outcome::Restored:
+        return Message{QStringLiteral("Backup Restored"), restoredText(result.dropped)};
+    case UserDataBackup::Outcome::NewerVersion:
         return Message{CANT_RESTORE, QStringLiteral("This backup was made by a newer version of the app. Nothing was changed.")};
-    case UserDataBackup::Result::Damaged:
-        return Message{CANT_RESTORE, QStringLiteral("This backup is damaged. Nothing was changed.")};
-    case UserDataBackup::Result::CannotKeepAside:
-        return Message{CANT_RESTORE, QStringLiteral("Your current data couldn't be kept safe first. Nothing was changed.")};
-    case UserDataBackup::Result::NotABackup:
+    case UserDataBackup::Outcome::Damaged:
+        return Message{CANT_RESTORE, QStringLiteral("This backup is damaged: %1. Nothing was changed.").arg(result.problem)};
+    case UserDataBackup::Outcome::NotWritten:
+        return Message{CANT_RESTORE, QStringLiteral("Your data couldn't be saved on this device. Please make room and "
+                                                    "try again. Nothing was changed.")};
+    case UserDataBackup::Outcome::NotABackup:
         break;
     }
     return Message{CANT_RESTORE, QStringLiteral("This file isn't a Plumleaf Diva backup. Nothing was changed.")};
+}
+
+QString UserDataTasks::restoredText(int dropped)
+{
+    const QString back = QStringLiteral("Your favorites, meal plan and shopping list are back.");
+    if (dropped == 0) {
+        return back;
+    }
+    return back + (dropped == 1 ? QStringLiteral(" 1 entry this app doesn't have was left out.")
+                                : QStringLiteral(" %1 entries this app doesn't have were left out.").arg(dropped));
 }

@@ -32,4 +32,6 @@ public:
     static Outcome exportMealPlan(const QList<QDate>& days, MealPlanCalendar::Style style);
     static Outcome backUp();
     static Outcome restore();
+    // The message of a restore that left out the given number of entries.
+    static QString restoredText(int dropped);
 };

@@ -4,7 +4,7 @@
 #include "platform/StorageFolder.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -40,15 +40,13 @@ LocalStore::LocalStore(const QString& filePath)
 
 void LocalStore::load()
 {
-    QFile file(_filePath);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(_filePath) && !QFileInfo(_filePath).isSymLink()) {
         return;
     }
     QJsonParseError error{};
     QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly)) {
-        document = QJsonDocument::fromJson(file.readAll(), &error);
-        file.close();
+    if (const std::optional<QByteArray> bytes = TextFile::read(_filePath, StorageFolder::MAX_FILE_BYTES)) {
+        document = QJsonDocument::fromJson(*bytes, &error);
     } else {
         error.error = QJsonParseError::IllegalValue;
     }
@@ -71,25 +69,39 @@ bool LocalStore::contains(const QString& key) const
     return _data.contains(key);
 }
 
-void LocalStore::setValue(const QString& key, const QJsonValue& value)
+bool LocalStore::setValue(const QString& key, const QJsonValue& value)
 {
     _data.insert(key, value);
-    flush();
+    return flush();
 }
 
-void LocalStore::remove(const QString& key)
+bool LocalStore::remove(const QString& key)
 {
     _data.remove(key);
-    flush();
+    return flush();
 }
 
-void LocalStore::clear()
+bool LocalStore::clear()
 {
     _data = QJsonObject();
-    flush();
+    return flush();
 }
 
 bool LocalStore::flush()
 {
-    return TextFile::write(_filePath, QJsonDocument(_data).toJson(QJsonDocument::Compact));
+    const std::optional<QByteArray> bytes = fileBytes(_data);
+    if (!bytes) {
+        DebugLog::log(QStringLiteral("LocalStore: over its bound, not written: ") + _filePath);
+        return false;
+    }
+    return TextFile::write(_filePath, *bytes);
+}
+
+std::optional<QByteArray> LocalStore::fileBytes(const QJsonObject& data)
+{
+    QByteArray bytes = QJsonDocument(data).toJson(QJsonDocument::Compact);
+    if (bytes.size() > StorageFolder::MAX_FILE_BYTES) {
+        return std::nullopt;
+    }
+    return bytes;
 }

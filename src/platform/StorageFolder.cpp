@@ -1,7 +1,9 @@
 #include "platform/StorageFolder.h"
 
 #include "platform/FolderLocation.h"
+#include "platform/StorageFolderSwitch.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -10,21 +12,34 @@ FolderLocation& folder()
     static FolderLocation location(QStandardPaths::AppDataLocation);
     return location;
 }
+
+// The folder last settled; another one is settled on its first use.
+QString& settled()
+{
+    static QString path;
+    return path;
+}
 }
 
 QString StorageFolder::path()
 {
-    return folder().path();
+    const QString path = folder().path();
+    if (settled() != path) {
+        settled() = path;
+        StorageFolderSwitch::settle(path);
+    }
+    return path;
 }
 
 QString StorageFolder::filePath(const QString& fileName)
 {
-    return folder().filePath(fileName);
+    return QDir(path()).filePath(fileName);
 }
 
 void StorageFolder::setPath(const QString& path)
 {
     folder().setPath(path);
+    settled().clear();
 }
 
 QString StorageFolder::moveAside(const QString& filePath)

@@ -9,8 +9,18 @@
 class TextFile
 {
 public:
+    enum class ReadError
+    {
+        None,
+        // Missing, not a regular file (a folder, a FIFO, a device), or unreadable.
+        Unreadable,
+        // A regular file larger than the bound.
+        TooLarge,
+    };
+
     // Replaces the file with bytes through a temporary file; false when it failed (logged).
     static bool write(const QString& path, const QByteArray& bytes);
-    // The file's bytes; none when it cannot be read or is larger than maxBytes.
-    static std::optional<QByteArray> read(const QString& path, qint64 maxBytes);
+    // The bytes of a regular file of at most maxBytes; none otherwise (and why in error). Never
+    // blocks: the file is opened without waiting and checked before anything is read.
+    static std::optional<QByteArray> read(const QString& path, qint64 maxBytes, ReadError* error = nullptr);
 };

@@ -68,7 +68,7 @@ void tapBackButton(AppHarness& app)
 }
 
 // The texts of the link rows, top to bottom.
-const QStringList DATA_ROWS = {MoreScreenView::EXPORT_ROW, MoreScreenView::BACKUP_ROW, MoreScreenView::RESTORE_ROW};
+const QStringList DATA_ROWS = {MoreScreenModel::EXPORT_ROW, MoreScreenModel::BACKUP_ROW, MoreScreenModel::RESTORE_ROW};
 
 QStringList rowTexts(AppHarness& app)
 {

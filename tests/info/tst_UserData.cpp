@@ -1,7 +1,10 @@
 #include "InfoSteps.h"
 #include "ScriptedFileChooser.h"
 
+#include "app/constants/AppScreenName.h"
 #include "app/constants/MealCategories.h"
+#include "app/model/AppModel.h"
+#include "app/transition/SlideTransition.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/FavoriteManager.h"
 #include "app/model/RecipeManager.h"
@@ -12,6 +15,7 @@
 #include "more/MoreScreenView.h"
 #include "platform/Clock.h"
 #include "platform/LocalStore.h"
+#include "shopping/view/ui/IngredientCheckButton.h"
 #include "ui/MessageModal.h"
 #include "ui/ModalButton.h"
 #include "ui/SupportTextButton.h"
@@ -35,9 +39,11 @@ MoreScreenView* openMore(AppHarness& app)
     return dynamic_cast<MoreScreenView*>(app.currentView());
 }
 
-void tapRow(AppHarness& app, MoreScreenView* more, int row)
+void tapRow(AppHarness& app, MoreScreenView* more, const QString& text)
 {
-    app.tap(more->dataRows().at(row)->mapToItem(more, QPointF(320, 44)));
+    SupportTextButton* row = SceneItems::withText<SupportTextButton>(more, text);
+    QVERIFY(row);
+    app.tap(row->mapToItem(more, QPointF(320, 44)));
     app.advance(200);
 }
 
@@ -53,6 +59,16 @@ QJsonObject stores()
     all.remove(QStringLiteral("app_version"));
     all.insert(QStringLiteral("shoppingList"), ShoppingListManager::getInstance().toDocument());
     return all;
+}
+
+// The number of rows the oatmeal's fixed lines make on the list.
+int oatmealLines()
+{
+    QSet<QString> ids;
+    for (const RecipeIngredient& line : RecipeManager::getInstance().getRecipeByMealID(QStringLiteral("1000"))->fixedIngredients()) {
+        ids.insert(line.ingredient()->id());
+    }
+    return int(ids.size());
 }
 
 // Favourites, a planned day with a choice, and a checked shopping list.
@@ -93,8 +109,7 @@ private slots:
         const QString path = app.storagePath() + QStringLiteral("/plan.ics");
         ScriptedFileChooser::current().path = path;
 
-        QCOMPARE(more->dataRows().at(0)->text(), QStringLiteral("Export Meal Plan to Calendar"));
-        tapRow(app, more, 0);
+        tapRow(app, more, QStringLiteral("Export Meal Plan to Calendar"));
         QVERIFY(more->modal());
         tapChoice(app, more, 0);
         tapChoice(app, more, 0);  // all-day events
@@ -134,7 +149,7 @@ private slots:
         const QJsonObject before = stores();
         const QString path = app.storagePath() + QStringLiteral("/backup.json");
         ScriptedFileChooser::current().path = path;
-        tapRow(app, more, 1);
+        tapRow(app, more, QStringLiteral("Back Up My Data"));
         QCOMPARE(more->modal()->message(), QStringLiteral("Your favorites, meal plan and shopping list are saved."));
         tapChoice(app, more, 0);
 
@@ -145,9 +160,16 @@ private slots:
         ShoppingListDates::store({});
         QVERIFY(stores() != before);
 
-        tapRow(app, more, 2);
+        tapRow(app, more, QStringLiteral("Restore from Backup"));
         QCOMPARE(more->modal()->message(), QStringLiteral("Your favorites, meal plan and shopping list are back."));
         QCOMPARE(stores(), before);
+        // The next screen shows the restored list at once, from its manager.
+        tapChoice(app, more, 0);
+        AppModel::getInstance().setScreen(AppScreenName::SHOPPING_LIST, true, std::make_shared<SlideTransition>());
+        app.advance(500);
+        QCOMPARE(app.currentScreenName(), AppScreenName::SHOPPING_LIST);
+        QCOMPARE(SceneItems::itemsOf<IngredientCheckButton>(app.currentView()).size(),
+                 qsizetype(oatmealLines()));
         // What the restore replaced is kept in the storage folder.
         QFile kept(app.storagePath() + QStringLiteral("/before-restore-1.json"));
         QVERIFY(kept.exists());
@@ -172,13 +194,13 @@ private slots:
                           R"("dinner":[],"snack":[],"favorites":[]},"calendar":{"2014_3_5":{"breakfast":{"id":4}}},)"
                           R"("shoppingList":{"data":{"shopping_list":{"list":{},"checkedOff":[],"finalized":false}}},)"
                           R"("shoppingListDates":[]})")
-            << "This backup is damaged. Nothing was changed.";
+            << "This backup is damaged: its meal plan has an entry that isn't a meal. Nothing was changed.";
         QTest::newRow("damaged list")
             << QByteArray(R"({"format":"PlumleafDiva backup","version":1,"favorites":{"breakfast":[],"lunch":[],)"
                           R"("dinner":[],"snack":[],"favorites":[]},"calendar":{},)"
                           R"("shoppingList":{"data":{"shopping_list":{"list":{"PRODUCE":{"60":"x"}}}}},)"
                           R"("shoppingListDates":[]})")
-            << "This backup is damaged. Nothing was changed.";
+            << "This backup is damaged: its shopping list isn't a shopping list. Nothing was changed.";
     }
 
     void aBadFileChangesNothing()
@@ -196,7 +218,7 @@ private slots:
         bad.close();
         ScriptedFileChooser::current().path = path;
 
-        tapRow(app, more, 2);
+        tapRow(app, more, QStringLiteral("Restore from Backup"));
         QCOMPARE(more->modal()->message(), message);
         QCOMPARE(stores(), before);
         QVERIFY(!QFile::exists(app.storagePath() + QStringLiteral("/before-restore-1.json")));

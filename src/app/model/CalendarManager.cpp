@@ -4,7 +4,13 @@
 #include "app/model/FavoriteManager.h"
 #include "app/model/RecipeManager.h"
 #include "platform/DebugLog.h"
+#include "app/constants/MealCategories.h"
 #include "platform/LocalStore.h"
+#include "platform/LocalStoreChange.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 const QString CALENDAR_KEY = QStringLiteral("calendar");
@@ -26,6 +32,22 @@ bool hasOption(const Recipe& recipe, int step, const QString& optionID)
     }
     return false;
 }
+
+// The stored {"id", "options"} shape: a text id and options from step texts to option texts.
+bool hasEntryShape(const QJsonValue& value)
+{
+    const QJsonObject entry = value.toObject();
+    const QJsonValue options = entry.value(OPTIONS);
+    if (!value.isObject() || !entry.value(ID).isString() || !options.isObject()) {
+        return false;
+    }
+    const QJsonObject choices = options.toObject();
+    return std::all_of(choices.begin(), choices.end(), [](const QJsonValue& choice) { return choice.isString(); });
+}
+
+// The slots planned by place 0 (one meal, its record holding "id") and by snack places.
+const QStringList MAIN_SLOTS = {MealCategories::BREAKFAST, MealCategories::LUNCH, MealCategories::DINNER};
+const QStringList SNACK_PLACES = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 }
 
 CalendarManager::CalendarManager()
@@ -52,13 +74,13 @@ QJsonObject CalendarManager::getMealsForDate(const QDate& date)
     return day->toObject();
 }
 
-void CalendarManager::assignMeal(const QDate& date, const Meal& meal, const QString& category,
+bool CalendarManager::assignMeal(const QDate& date, const Meal& meal, const QString& category,
                                  int position)
 {
     if (!date.isValid() || !meal.recipe()) {
         DebugLog::log(QStringLiteral("CalendarManager: nothing to plan for ") + getDateKey(date) + u' '
                       + category);
-        return;
+        return true;
     }
     const QString key = getDateKey(date);
     QJsonObject day = calendar().value(key).toObject();
@@ -83,15 +105,17 @@ void CalendarManager::assignMeal(const QDate& date, const Meal& meal, const QStr
         slot.insert(positionKey, entry);
     }
     day.insert(category, slot);
-    storeDay(key, day);
+    const bool written = storeDay(key, day);
+    _listeners.changed();
+    return written;
 }
 
-void CalendarManager::removeMeal(const QDate& date, const QString& category, int position)
+bool CalendarManager::removeMeal(const QDate& date, const QString& category, int position)
 {
     const QString key = getDateKey(date);
     const QJsonObject days = calendar();
     if (!date.isValid() || !days.contains(key)) {
-        return;
+        return true;
     }
     QJsonObject day = days.value(key).toObject();
     if (position == 0) {
@@ -102,7 +126,9 @@ void CalendarManager::removeMeal(const QDate& date, const QString& category, int
         slot.remove(QString::number(position));
         day.insert(category, slot);
     }
-    storeDay(key, day);
+    const bool written = storeDay(key, day);
+    _listeners.changed();
+    return written;
 }
 
 bool CalendarManager::hasDay(const QDate& date) const
@@ -184,9 +210,96 @@ QJsonObject CalendarManager::calendar()
     return store().value(CALENDAR_KEY).toObject();
 }
 
-void CalendarManager::storeDay(const QString& dateKey, const QJsonObject& day)
+bool CalendarManager::storeDay(const QString& dateKey, const QJsonObject& day)
 {
     QJsonObject days = calendar();
     days.insert(dateKey, day);
-    store().setValue(CALENDAR_KEY, days);
+    return store().setValue(CALENDAR_KEY, days);
+}
+
+QDate CalendarManager::dateOfKey(const QString& key)
+{
+    const QStringList parts = key.split(u'_');
+    if (parts.size() != 3) {
+        return QDate();
+    }
+    const QDate date(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+    // Only the key's own spelling: no leading zeros, signs or spaces.
+    return date.isValid() && getDateKey(date) == key ? date : QDate();
+}
+
+void CalendarManager::addTo(QJsonObject& backup) const
+{
+    backup.insert(CALENDAR_KEY, calendar());
+}
+
+BackupPart::Check CalendarManager::restoreFrom(const QJsonObject& backup, LocalStoreChange& change)
+{
+    const QJsonValue stored = backup.value(CALENDAR_KEY);
+    if (!stored.isObject()) {
+        return Check{QStringLiteral("its meal plan is missing"), 0};
+    }
+    Check check;
+    QJsonObject days;
+    const QJsonObject storedDays = stored.toObject();
+    for (auto day = storedDays.begin(); day != storedDays.end(); ++day) {
+        std::optional<QJsonObject> restorable = restorableDay(day.value(), check.dropped);
+        if (!restorable) {
+            return Check{QStringLiteral("its meal plan has an entry that isn't a meal"), 0};
+        }
+        if (dateOfKey(day.key()).isValid()) {
+            days.insert(day.key(), *restorable);
+        } else {
+            check.dropped += std::max<int>(1, int(restorable->size()));
+        }
+    }
+    change.setValue(store(), CALENDAR_KEY, days);
+    change.whenWritten([this] { _listeners.changed(); });
+    return check;
+}
+
+std::optional<QJsonObject> CalendarManager::restorableDay(const QJsonValue& stored, int& dropped)
+{
+    if (!stored.isObject()) {
+        return std::nullopt;
+    }
+    QJsonObject day;
+    const QJsonObject records = stored.toObject();
+    for (auto slot = records.begin(); slot != records.end(); ++slot) {
+        const QJsonObject record = slot.value().toObject();
+        if (!slot.value().isObject()) {
+            return std::nullopt;
+        }
+        if (record.contains(ID)) {
+            if (!hasEntryShape(record)) {
+                return std::nullopt;
+            }
+            if (MAIN_SLOTS.contains(slot.key()) && readEntry(record, slot.key())) {
+                QJsonObject kept{{ID, record.value(ID)}, {OPTIONS, record.value(OPTIONS)}};
+                // As assignMeal leaves it.
+                kept.insert(QStringLiteral("0"), QJsonObject());
+                day.insert(slot.key(), kept);
+            } else {
+                ++dropped;
+            }
+            continue;
+        }
+        QJsonObject places;
+        for (auto place = record.begin(); place != record.end(); ++place) {
+            if (!hasEntryShape(place.value())) {
+                return std::nullopt;
+            }
+            const QJsonObject entry = place.value().toObject();
+            if (slot.key() == MealCategories::SNACKS && SNACK_PLACES.contains(place.key())
+                && readEntry(entry, slot.key())) {
+                places.insert(place.key(), QJsonObject{{ID, entry.value(ID)}, {OPTIONS, entry.value(OPTIONS)}});
+            } else {
+                ++dropped;
+            }
+        }
+        if (slot.key() == MealCategories::SNACKS) {
+            day.insert(slot.key(), places);
+        }
+    }
+    return day;
 }

@@ -1,10 +1,16 @@
 #include "app/model/ShoppingListManager.h"
 
+#include "app/constants/AppConfig.h"
+#include "app/model/CalendarManager.h"
+#include "app/model/IngredientManager.h"
+#include "app/model/ShoppingListDates.h"
 #include "platform/DebugLog.h"
+#include "platform/LocalStore.h"
+#include "platform/LocalStoreChange.h"
 #include "platform/StorageFolder.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -18,6 +24,24 @@ const QString SHOPPING_LIST = QStringLiteral("shopping_list");
 const QString LIST = QStringLiteral("list");
 const QString CHECKED_OFF = QStringLiteral("checkedOff");
 const QString FINALIZED = QStringLiteral("finalized");
+const QString BACKUP_LIST = QStringLiteral("shoppingList");
+
+// Keys in ascending order: a JSON object filled in its own order grows at its end, so
+// filling it takes time linear in its size, not quadratic.
+template <class Hash>
+QStringList sortedKeys(const Hash& hash)
+{
+    QStringList keys = hash.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// Whether the catalogue files the ingredient under the section.
+bool isCatalogued(const QString& section, const QString& ingredientID)
+{
+    const auto ingredient = IngredientManager::getInstance().getIngredientByID(ingredientID);
+    return ingredient && ingredient->type() == section;
+}
 
 // Only a positive, finite amount can be bought; anything else has no row on the list.
 bool isBuyable(double amount)
@@ -25,17 +49,19 @@ bool isBuyable(double amount)
     return std::isfinite(amount) && amount > 0;
 }
 
-// Drops the entries whose amounts cannot be bought, and categories left empty. A list
-// without any stays shared.
-void dropUnbuyable(ShoppingListManager::List& list)
+// Drops the entries whose amounts cannot be bought, and categories left empty; returns how
+// many entries went. A list without any stays shared.
+int dropUnbuyable(ShoppingListManager::List& list)
 {
     const bool any = std::any_of(list.cbegin(), list.cend(), [](const ShoppingListManager::CategoryList& category) {
         return std::any_of(category.cbegin(), category.cend(), [](double amount) { return !isBuyable(amount); });
     });
     if (!any) {
-        return;
+        return 0;
     }
+    int dropped = 0;
     for (auto category = list.begin(); category != list.end();) {
+        const qsizetype before = category->size();
         category->removeIf([](const auto& entry) {
             if (isBuyable(entry.value())) {
                 return false;
@@ -45,8 +71,10 @@ void dropUnbuyable(ShoppingListManager::List& list)
                               .arg(entry.key()));
             return true;
         });
+        dropped += int(before - category->size());
         category = category->isEmpty() ? list.erase(category) : std::next(category);
     }
+    return dropped;
 }
 }
 
@@ -58,13 +86,13 @@ ShoppingListManager::ShoppingListManager()
     }
 }
 
-void ShoppingListManager::startList()
+bool ShoppingListManager::startList()
 {
     _workingList = List();
     _list = List();
     _checkedOff.clear();
     _finalized = false;
-    writeFile();
+    return writeAndTell();
 }
 
 void ShoppingListManager::addIngredients(const QList<RecipeIngredient>& ingredients)
@@ -91,32 +119,32 @@ void ShoppingListManager::addIngredients(const QList<RecipeIngredient>& ingredie
     dropUnbuyable(_list);
 }
 
-void ShoppingListManager::finalize()
+bool ShoppingListManager::finalize()
 {
     _finalized = true;
-    writeFile();
+    return writeAndTell();
 }
 
-void ShoppingListManager::removeIngredient(const QString& type, const QString& ingredientID)
+bool ShoppingListManager::removeIngredient(const QString& type, const QString& ingredientID)
 {
     auto category = _list.find(type);
     if (category == _list.end() || !category->contains(ingredientID)) {
-        return;
+        return true;
     }
     category->remove(ingredientID);
     if (category->isEmpty()) {
         _list.erase(category);
     }
     _checkedOff.removeOne(ingredientID);
-    writeFile();
+    return writeAndTell();
 }
 
-void ShoppingListManager::toggleIngredient(const QString& ingredientID)
+bool ShoppingListManager::toggleIngredient(const QString& ingredientID)
 {
     if (!_checkedOff.removeOne(ingredientID)) {
         _checkedOff.append(ingredientID);
     }
-    writeFile();
+    return writeAndTell();
 }
 
 bool ShoppingListManager::isIngredientChecked(const QString& ingredientID) const
@@ -126,18 +154,24 @@ bool ShoppingListManager::isIngredientChecked(const QString& ingredientID) const
 
 QJsonObject ShoppingListManager::toDocument() const
 {
-    QJsonObject list;
-    for (auto category = _list.cbegin(); category != _list.cend(); ++category) {
+    return documentOf(_list, _checkedOff, _finalized);
+}
+
+QJsonObject ShoppingListManager::documentOf(const List& list, const QStringList& checkedOff, bool finalized)
+{
+    QJsonObject sections;
+    for (const QString& section : sortedKeys(list)) {
+        const CategoryList& entries = list[section];
         QJsonObject amounts;
-        for (auto entry = category->cbegin(); entry != category->cend(); ++entry) {
-            amounts.insert(entry.key(), entry.value());
+        for (const QString& id : sortedKeys(entries)) {
+            amounts.insert(id, entries[id]);
         }
-        list.insert(category.key(), amounts);
+        sections.insert(section, amounts);
     }
     QJsonObject shoppingList;
-    shoppingList.insert(LIST, list);
-    shoppingList.insert(CHECKED_OFF, QJsonArray::fromStringList(_checkedOff));
-    shoppingList.insert(FINALIZED, _finalized);
+    shoppingList.insert(LIST, sections);
+    shoppingList.insert(CHECKED_OFF, QJsonArray::fromStringList(checkedOff));
+    shoppingList.insert(FINALIZED, finalized);
     QJsonObject data;
     data.insert(SHOPPING_LIST, shoppingList);
     QJsonObject document;
@@ -179,14 +213,9 @@ std::optional<ShoppingListManager::StoredList> ShoppingListManager::parseDocumen
         }
         checkedOff.append(id.toString());
     }
-    dropUnbuyable(list);
+    const int dropped = dropUnbuyable(list);
 
-    return StoredList{list, checkedOff, finalizedValue.toBool()};
-}
-
-bool ShoppingListManager::isDocument(const QJsonObject& document)
-{
-    return parseDocument(document).has_value();
+    return StoredList{list, checkedOff, finalizedValue.toBool(), dropped};
 }
 
 bool ShoppingListManager::readDocument(const QJsonObject& document)
@@ -201,28 +230,76 @@ bool ShoppingListManager::readDocument(const QJsonObject& document)
     return true;
 }
 
-bool ShoppingListManager::restoreDocument(const QJsonObject& document)
+void ShoppingListManager::addTo(QJsonObject& backup) const
 {
-    if (!readDocument(document)) {
-        return false;
+    backup.insert(BACKUP_LIST, toDocument());
+    const QJsonValue dates = LocalStore::get(AppConfig::APP_NAME).value(ShoppingListDates::KEY);
+    backup.insert(ShoppingListDates::KEY, dates.isArray() ? dates : QJsonArray());
+}
+
+BackupPart::Check ShoppingListManager::restoreFrom(const QJsonObject& backup, LocalStoreChange& change)
+{
+    const QJsonValue document = backup.value(BACKUP_LIST);
+    std::optional<StoredList> stored = parseDocument(document.toObject());
+    const QJsonValue dates = backup.value(ShoppingListDates::KEY);
+    if (!document.isObject() || !stored) {
+        return Check{QStringLiteral("its shopping list isn't a shopping list"), 0};
     }
-    _workingList.reset();
-    writeFile();
-    return true;
+    if (!dates.isArray()) {
+        return Check{QStringLiteral("its shopping list's days are missing"), 0};
+    }
+    Check check{QString(), stored->dropped};
+    for (auto section = stored->list.begin(); section != stored->list.end();) {
+        const QString name = section.key();
+        check.dropped += int(section->removeIf([&name](const auto& entry) { return !isCatalogued(name, entry.key()); }));
+        section = section->isEmpty() ? stored->list.erase(section) : std::next(section);
+    }
+    QStringList checkedOff;
+    for (const QString& id : stored->checkedOff) {
+        const bool listed = std::any_of(stored->list.cbegin(), stored->list.cend(),
+                                        [&id](const CategoryList& section) { return section.contains(id); });
+        if (listed && !checkedOff.contains(id)) {
+            checkedOff << id;
+        }
+    }
+    stored->checkedOff = checkedOff;
+    QJsonArray days;
+    for (const QJsonValue& day : dates.toArray()) {
+        if (!day.isString()) {
+            return Check{QStringLiteral("its shopping list's days aren't dates"), 0};
+        }
+        if (CalendarManager::dateOfKey(day.toString()).isValid()) {
+            days.append(day);
+        } else {
+            ++check.dropped;
+        }
+    }
+    const QByteArray bytes = fileBytes(documentOf(stored->list, stored->checkedOff, stored->finalized));
+    if (bytes.size() > StorageFolder::MAX_FILE_BYTES) {
+        return Check{QStringLiteral("its shopping list is longer than the app can keep"), 0};
+    }
+    change.setFile(FILE_NAME, bytes);
+    change.setValue(LocalStore::get(AppConfig::APP_NAME), ShoppingListDates::KEY, days);
+    change.whenWritten([this, restored = std::move(*stored)]() mutable {
+        _list = std::move(restored.list);
+        _checkedOff = std::move(restored.checkedOff);
+        _finalized = restored.finalized;
+        _workingList.reset();
+        _listeners.changed();
+    });
+    return check;
 }
 
 bool ShoppingListManager::readFile()
 {
     const QString path = StorageFolder::filePath(FILE_NAME);
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         return false;
     }
     bool readable = false;
-    if (file.open(QIODevice::ReadOnly)) {
+    if (const std::optional<QByteArray> bytes = TextFile::read(path, StorageFolder::MAX_FILE_BYTES)) {
         QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-        file.close();
+        const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
         readable = error.error == QJsonParseError::NoError && document.isObject()
             && readDocument(document.object());
     }
@@ -236,7 +313,24 @@ bool ShoppingListManager::readFile()
     return false;
 }
 
-void ShoppingListManager::writeFile() const
+QByteArray ShoppingListManager::fileBytes(const QJsonObject& document)
 {
-    TextFile::write(StorageFolder::filePath(FILE_NAME), QJsonDocument(toDocument()).toJson(QJsonDocument::Compact));
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
+
+bool ShoppingListManager::writeFile() const
+{
+    const QByteArray bytes = fileBytes(toDocument());
+    if (bytes.size() > StorageFolder::MAX_FILE_BYTES) {
+        DebugLog::log(QStringLiteral("ShoppingListManager: over its bound, not written"));
+        return false;
+    }
+    return TextFile::write(StorageFolder::filePath(FILE_NAME), bytes);
+}
+
+bool ShoppingListManager::writeAndTell()
+{
+    const bool written = writeFile();
+    _listeners.changed();
+    return written;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/BackupPart.h"
+#include "app/model/StoreListeners.h"
 #include "app/vo/RecipeIngredient.h"
 #include "platform/Singleton.h"
 
@@ -14,8 +16,9 @@
 // The one shopping list: per store category the ingredients to buy with
 // their summed amounts, the checked-off ids and whether the list is finished.
 // Sole reader and writer of "shoppinglist.txt" in the storage folder; every
-// write replaces the whole file atomically.
-class ShoppingListManager : public Singleton<ShoppingListManager>
+// write replaces the whole file atomically, in time linear in the list's length.
+// Its share of a backup also holds the list's dates (ShoppingListDates).
+class ShoppingListManager : public Singleton<ShoppingListManager>, public BackupPart
 {
 public:
     // Ingredient id -> summed amount in the ingredient's common unit.
@@ -30,31 +33,36 @@ public:
     // list when there is none or it cannot be read (an unreadable one is kept aside).
     ShoppingListManager();
 
-    // Starts a new empty list: no ingredients, no checks, not finished. Writes.
-    void startList();
+    // Starts a new empty list: no ingredients, no checks, not finished. Writes; false when the
+    // write failed (the state is kept and written with the next change).
+    bool startList();
     // Sums the lines' amounts into the list begun by startList(); writes nothing.
     // A sum that is not a positive number has no row, as when read from the file.
     void addIngredients(const QList<RecipeIngredient>& ingredients);
-    // Marks the list finished. Writes.
-    void finalize();
+    // Marks the list finished. Writes; false when the write failed.
+    bool finalize();
     // Whether a finished list is stored.
     bool finalized() const { return _finalized; }
     // The stored list itself.
     const List& shoppingList() const { return _list; }
-    // Deletes an ingredient and its check; writes only when it was on the list.
-    void removeIngredient(const QString& type, const QString& ingredientID);
-    // Checks the id off, or un-checks it when checked. Writes.
-    void toggleIngredient(const QString& ingredientID);
+    // Deletes an ingredient and its check; writes only when it was on the list. False when
+    // the write failed.
+    bool removeIngredient(const QString& type, const QString& ingredientID);
+    // Checks the id off, or un-checks it when checked. Writes; false when the write failed.
+    bool toggleIngredient(const QString& ingredientID);
     // Whether the id is checked off.
     bool isIngredientChecked(const QString& ingredientID) const;
 
     // The whole document as stored in the file.
     QJsonObject toDocument() const;
-    // Whether a document has the stored list's shape.
-    static bool isDocument(const QJsonObject& document);
-    // Replaces the list, its checks and its state with a stored document and writes;
-    // false (nothing changed) when it lacks the document's shape.
-    bool restoreDocument(const QJsonObject& document);
+    // Told after every change of the stored list (a restore included).
+    StoreListeners& listeners() { return _listeners; }
+
+    void addTo(QJsonObject& backup) const override;
+    // A list or dates without the stored shape make the backup damaged; sections, ingredients
+    // the catalogue lacks (or files under another section), amounts that cannot be bought and
+    // day keys that are not dates are dropped; checks of ingredients not on the list go.
+    Check restoreFrom(const QJsonObject& backup, LocalStoreChange& change) override;
 
 private:
     // A stored document read into its fields; none when it lacks the document's shape.
@@ -63,7 +71,11 @@ private:
         List list;
         QStringList checkedOff;
         bool finalized;
+        // Entries left out because their amounts cannot be bought.
+        int dropped = 0;
     };
+    static QJsonObject documentOf(const List& list, const QStringList& checkedOff, bool finalized);
+    static QByteArray fileBytes(const QJsonObject& document);
     static std::optional<StoredList> parseDocument(const QJsonObject& document);
     // Fills the state from a stored document; false when it lacks the document's shape.
     // Amounts that are not positive numbers (0, negative, not finite) are dropped and logged.
@@ -71,11 +83,13 @@ private:
     // Reads the file into the state; false when it is missing or was moved aside.
     bool readFile();
     // Replaces the file with the document; a failure is logged and the state kept.
-    void writeFile() const;
+    bool writeFile() const;
+    bool writeAndTell();
 
     List _list;
     QStringList _checkedOff;
     bool _finalized = false;
     // The list being built; exists only after startList() in this run.
     std::optional<List> _workingList;
+    StoreListeners _listeners;
 };
