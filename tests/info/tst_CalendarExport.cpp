@@ -1,4 +1,5 @@
 #include "InfoSteps.h"
+#include "SceneItems.h"
 #include "ScriptedFileChooser.h"
 
 #include "app/constants/MealCategories.h"
@@ -120,7 +121,11 @@ void tapChoice(AppHarness& app, MoreScreenView* more, const QString& text)
 QByteArray exportAtMealTimes(AppHarness& app, MoreScreenView* more, const QString& path)
 {
     ScriptedFileChooser::current().path = path;
-    app.tap(more->dataRows().at(0)->mapToItem(more, QPointF(320, 44)));
+    SupportTextButton* row = SceneItems::withText<SupportTextButton>(more, QStringLiteral("Export Meal Plan to Calendar"));
+    if (!row) {
+        return QByteArray();
+    }
+    app.tap(row->mapToItem(more, QPointF(320, 44)));
     app.advance(200);
     tapChoice(app, more, QStringLiteral("This Week"));
     if (more->modal()->message() != QStringLiteral("One event a day, or each meal at its time of day?")) {
