@@ -26,12 +26,15 @@ public:
     void passEvent(const QString& event) override;
     QString screenName() const override;
 
+    static inline const QString STAPLES_ROW = QStringLiteral("Kitchen Staples");
     static inline const QString EXPORT_ROW = QStringLiteral("Export Meal Plan to Calendar");
     static inline const QString BACKUP_ROW = QStringLiteral("Back Up My Data");
     static inline const QString RESTORE_ROW = QStringLiteral("Restore from Backup");
 
     // The fixed rows under the links: export, back up, restore.
     const QList<SupportTextButton*>& dataRows() const { return _dataRows; }
+    // The row that opens the Kitchen Staples list.
+    SupportTextButton* staplesRow() const { return _staplesRow; }
     // The open message or choice, or none.
     MessageModal* modal() const { return _modal; }
 
@@ -49,6 +52,7 @@ private:
     SupportList* _list;
     QList<SupportTextButton*> _links;
     QList<SupportTextButton*> _dataRows;
+    SupportTextButton* _staplesRow;
     MessageModal* _modal = nullptr;
     MoreTitleView* _title;
     QList<QMetaObject::Connection> _taps;

@@ -68,7 +68,9 @@ void tapBackButton(AppHarness& app)
 }
 
 // The texts of the link rows, top to bottom.
-const QStringList DATA_ROWS = {MoreScreenView::EXPORT_ROW, MoreScreenView::BACKUP_ROW, MoreScreenView::RESTORE_ROW};
+// Under the links: Kitchen Staples, then the data rows.
+const QStringList DATA_ROWS = {MoreScreenView::STAPLES_ROW, MoreScreenView::EXPORT_ROW, MoreScreenView::BACKUP_ROW,
+                               MoreScreenView::RESTORE_ROW};
 
 QStringList rowTexts(AppHarness& app)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/OwnShoppingItem.h"
 #include "app/vo/RecipeIngredient.h"
 #include "platform/Singleton.h"
 
@@ -14,7 +15,8 @@
 // The one shopping list: per store category the ingredients to buy with
 // their summed amounts, the checked-off ids and whether the list is finished.
 // Sole reader and writer of "shoppinglist.txt" in the storage folder; every
-// write replaces the whole file atomically.
+// write replaces the whole file atomically. The user's own items and the number
+// of people shopped for live in the local store beside it.
 class ShoppingListManager : public Singleton<ShoppingListManager>
 {
 public:
@@ -48,6 +50,28 @@ public:
     // Whether the id is checked off.
     bool isIngredientChecked(const QString& ingredientID) const;
 
+    // How many people the list is for (1 to 8); 1 when unset or damaged (logged).
+    static constexpr int MAX_PEOPLE = 8;
+    static inline const QString PEOPLE_KEY = QStringLiteral("shoppingFor");
+    int people() const;
+    // Clamped to 1 to 8. Writes.
+    void setPeople(int people);
+
+    // The user's own items in the order they were added; a damaged one is left out (logged).
+    static inline const QString OWN_ID_PREFIX = QStringLiteral("own-");
+    static inline const QString OWN_ITEMS_KEY = QStringLiteral("ownShoppingItems");
+    QList<OwnShoppingItem> ownItems() const;
+    // Adds the item under a new id, unchecked, and returns the id. Writes.
+    QString addOwnItem(OwnShoppingItem item);
+    // Replaces the item with the same id; false when there is none. Writes.
+    bool updateOwnItem(const OwnShoppingItem& item);
+    // Deletes the item; false when there is none. Writes.
+    bool removeOwnItem(const QString& id);
+    // Checks the item off or back on; returns whether it is checked now. Writes.
+    bool toggleOwnItem(const QString& id);
+    // Deletes every own item. Writes.
+    void clearOwnItems();
+
     // The whole document as stored in the file.
     QJsonObject toDocument() const;
     // Whether a document has the stored list's shape.
@@ -72,6 +96,8 @@ private:
     bool readFile();
     // Replaces the file with the document; a failure is logged and the state kept.
     void writeFile() const;
+
+    void storeOwnItems(const QList<OwnShoppingItem>& items);
 
     List _list;
     QStringList _checkedOff;
