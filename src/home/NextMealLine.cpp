@@ -24,7 +24,7 @@ NextMealLine::NextMealLine(const QString& text, qreal width, QGraphicsItem* pare
     face->setBrush(FACE);
 
     _text = new TextField(this);
-    _text->setFont(QStringLiteral("BurbankSmall"), 26);
+    _text->setFont(QStringLiteral("BurbankSmall"), 24);
     _text->setColor(TEXT);
     _text->setWidth(width - 2 * SIDE_MARGIN - 40);
     _text->setElide(true);

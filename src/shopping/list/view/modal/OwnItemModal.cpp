@@ -52,7 +52,7 @@ OwnItemModal::OwnItemModal(const OwnShoppingItem& item, const QStringList& secti
     label->setColor(TEXT_COLOR);
     label->setText(QStringLiteral("Section"));
     label->setPos(MARGIN, y + (SECTION_BUTTON_HEIGHT - label->textHeight()) / 2);
-    _section = new PillButton(SECTION_BUTTON_WIDTH, SECTION_BUTTON_HEIGHT, 22, box());
+    _section = new PillButton(SECTION_BUTTON_WIDTH, SECTION_BUTTON_HEIGHT, 30, box());
     _section->setPos(BOX_WIDTH - MARGIN - SECTION_BUTTON_WIDTH, y);
     _section->setText(_item.section);
     connect(_section, &PillButton::tapped, this, [this] {
