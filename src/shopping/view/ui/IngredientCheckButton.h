@@ -72,7 +72,6 @@ public:
     RecommendationButton* recommendationButton() const { return _recommendationButton; }
     // The staple control, or none.
     StapleButton* stapleButton() const { return _stapleButton; }
-    bool isOwnItem() const { return _own; }
 
 signals:
     // check_ingredient, delete_ingredient, show_recommendation, hide_recommendation,
