@@ -4,6 +4,7 @@
 #include "app/constants/MealCategories.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/FavoriteManager.h"
+#include "app/model/ShopperDataBackup.h"
 #include "app/model/ShoppingListDates.h"
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
@@ -61,6 +62,7 @@ QByteArray UserDataBackup::create()
     backup.insert(SHOPPING_LIST_DATES, store().value(ShoppingListDates::KEY).isArray()
                                            ? store().value(ShoppingListDates::KEY)
                                            : QJsonArray());
+    backup.insert(ShopperDataBackup::KEY, ShopperDataBackup::part());
     return QJsonDocument(backup).toJson(QJsonDocument::Indented);
 }
 
@@ -92,6 +94,10 @@ UserDataBackup::Result UserDataBackup::restore(const QByteArray& bytes)
     store().setValue(CALENDAR, backup.value(CALENDAR));
     store().setValue(ShoppingListDates::KEY, backup.value(SHOPPING_LIST_DATES));
     ShoppingListManager::getInstance().restoreDocument(backup.value(SHOPPING_LIST).toObject());
+    // Backups of version 1 have no shopper's part; what is stored of it stays.
+    if (backup.contains(ShopperDataBackup::KEY)) {
+        ShopperDataBackup::restore(backup.value(ShopperDataBackup::KEY).toObject());
+    }
     return Result::Restored;
 }
 
@@ -115,7 +121,8 @@ UserDataBackup::Result UserDataBackup::check(const QJsonObject& backup)
     const bool whole = isFavorites(backup.value(FAVORITES)) && isCalendar(backup.value(CALENDAR))
         && backup.value(SHOPPING_LIST).isObject()
         && ShoppingListManager::isDocument(backup.value(SHOPPING_LIST).toObject())
-        && isTextArray(backup.value(SHOPPING_LIST_DATES));
+        && isTextArray(backup.value(SHOPPING_LIST_DATES))
+        && (version.toInt() < 2 || ShopperDataBackup::isPart(backup.value(ShopperDataBackup::KEY)));
     return whole ? Result::Restored : Result::Damaged;
 }
 

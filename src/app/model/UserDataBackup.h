@@ -5,14 +5,15 @@
 #include <QString>
 
 // Everything the user stored (favourites, the meal calendar, the shopping list with
-// its checks and dates) as one versioned JSON document, and its restore. A restore
+// its checks and dates, the shopper's part) as one versioned JSON document, and its restore. A restore
 // checks the whole document first and keeps the data it replaces in a backup file
 // in the storage folder, so it never loses anything.
 class UserDataBackup
 {
 public:
     static inline const QString FORMAT = QStringLiteral("PlumleafDiva backup");
-    static constexpr int VERSION = 1;
+    // 2: the shopper's part (staples, people, own items, aisle order).
+    static constexpr int VERSION = 2;
 
     enum class Result
     {
