@@ -12,6 +12,9 @@
 #include "home/HomeScreenModel.h"
 #include "home/MenuButton.h"
 #include "home/MoreButton.h"
+#include "home/NextMeal.h"
+#include "home/NextMealLine.h"
+#include "platform/Clock.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/BrowserOpener.h"
 #include "platform/Stage.h"
@@ -73,6 +76,12 @@ HomeScreenView::HomeScreenView()
     _helpButton = new HelpButton(_column);
     _helpButton->setText(QStringLiteral("HELP"));
     _helpButton->setPos(HELP_X, bottom);
+
+    if (const std::optional<NextMeal> next = NextMeal::find(Clock::instance().today())) {
+        _nextMealDate = next->date;
+        _nextMeal = new NextMealLine(next->text, AppConfig::BOUNDS_RECT.width(), _column);
+        _nextMeal->setY(bottom + NEXT_MEAL_GAP);
+    }
 }
 
 HomeScreenView::~HomeScreenView()
@@ -100,6 +109,14 @@ void HomeScreenView::doInit()
 {
     connect(_moreButton, &Button::tapped, this, [] { slideTo(AppScreenName::MORE); });
     connect(_helpButton, &Button::tapped, this, [] { slideTo(AppScreenName::HELP); });
+    if (_nextMeal) {
+        connect(_nextMeal, &NextMealLine::tapped, this, [this] {
+            // Set after the session was cleared on arrival, so the calendar opens on that day.
+            SessionManager::setActivity(SessionActivity::VIEW_MEAL_CALENDAR);
+            SessionManager::setMealDate(_nextMealDate);
+            slideTo(AppScreenName::MEALS_CALENDAR);
+        });
+    }
     for (MenuButton* button : std::as_const(_menuButtons)) {
         connect(button, &Button::tapped, this, [this, button] { handleMenuTap(button); });
     }

@@ -2,6 +2,7 @@
 
 #include "app/view/AppScreenView.h"
 
+#include <QDate>
 #include <QList>
 
 #include <memory>
@@ -13,6 +14,7 @@ class HelpButton;
 class HomeScreenModel;
 class MenuButton;
 class MoreButton;
+class NextMealLine;
 class QGraphicsRectItem;
 
 // The home screen: the book picture over a column of menu buttons (three fixed
@@ -26,6 +28,8 @@ public:
     static constexpr qreal COLUMN_Y = 476.6;
     static constexpr qreal MORE_X = 330;
     static constexpr qreal HELP_X = 55;
+    // The next-meal line lies this far below the top of the More and Help buttons.
+    static constexpr qreal NEXT_MEAL_GAP = 64;
     // The view's fill behind content that scrolls past the background.
     static inline const QColor FILL_COLOR{0xD7, 0xEF, 0xA2};
 
@@ -36,6 +40,8 @@ public:
 
     // Every menu button, fixed ones first, in display order.
     const QList<MenuButton*>& menuButtons() const { return _menuButtons; }
+    // The line naming the next planned meal, or none when nothing is planned.
+    NextMealLine* nextMealLine() const { return _nextMeal; }
     DragContainer* dragContainer() const { return _dragContainer; }
     // The scroller, made when the column does not fit, else none.
     DragVerticalUtils* scroller() const { return _scroller; }
@@ -66,6 +72,8 @@ private:
     QList<MenuButton*> _menuButtons;
     MoreButton* _moreButton = nullptr;
     HelpButton* _helpButton = nullptr;
+    NextMealLine* _nextMeal = nullptr;
+    QDate _nextMealDate;
     DragVerticalUtils* _scroller = nullptr;
     bool _backgroundShown = false;
 };

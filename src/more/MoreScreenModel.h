@@ -26,6 +26,8 @@ public:
         DataTask task;
     };
 
+    // The row above the data rows that opens the Kitchen Staples list.
+    static inline const QString STAPLES_ROW = QStringLiteral("Kitchen Staples");
     static inline const QString EXPORT_ROW = QStringLiteral("Export Meal Plan to Calendar");
     static inline const QString BACKUP_ROW = QStringLiteral("Back Up My Data");
     static inline const QString RESTORE_ROW = QStringLiteral("Restore from Backup");

@@ -32,6 +32,7 @@ MoreScreenView::MoreScreenView()
         _links << _list->addRow(link.text(), SupportTextButton::DEPART);
         _links.last()->setLink(link.url());
     }
+    _staplesRow = _list->addRow(MoreScreenModel::STAPLES_ROW, SupportTextButton::NEXT);
     for (const MoreScreenModel::DataRow& row : MoreScreenModel::dataRows()) {
         _dataRows.append({_list->addRow(row.text, SupportTextButton::NEXT), row.task});
     }
@@ -52,6 +53,9 @@ void MoreScreenView::doInit()
     for (const auto& [row, task] : _dataRows) {
         _taps << connect(row, &SupportTextButton::tapped, this, [this, task = task] { handleDataTask(task); });
     }
+    _taps << connect(_staplesRow, &SupportTextButton::tapped, this, [] {
+        AppModel::getInstance().setScreen(AppScreenName::KITCHEN_STAPLES, true, std::make_shared<SlideTransition>());
+    });
     _list->init();
 }
 
@@ -69,7 +73,10 @@ void MoreScreenView::passEvent(const QString& event)
 {
     if (event == NavigationEvent::BACK) {
         AppModel& appModel = AppModel::getInstance();
-        appModel.setScreen(appModel.getPreviousScreenName(), true, std::make_shared<SlideTransition>(QStringLiteral("right")));
+        // Kitchen Staples is opened from here, so it is never where More goes back to.
+        const QString previous = appModel.getPreviousScreenName();
+        appModel.setScreen(previous == AppScreenName::KITCHEN_STAPLES ? AppScreenName::HOME : previous, true,
+                           std::make_shared<SlideTransition>(QStringLiteral("right")));
     }
 }
 

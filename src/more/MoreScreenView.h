@@ -46,6 +46,7 @@ private:
     SupportList* _list;
     QList<SupportTextButton*> _links;
     QList<std::pair<SupportTextButton*, MoreScreenModel::DataTask>> _dataRows;
+    SupportTextButton* _staplesRow;
     MessageModal* _modal = nullptr;
     MoreTitleView* _title;
     QList<QMetaObject::Connection> _taps;

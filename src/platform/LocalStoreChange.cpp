@@ -9,6 +9,13 @@
 void LocalStoreChange::setValue(LocalStore& store, const QString& key, const QJsonValue& value)
 {
     _values[&store].insert(key, value);
+    _removed[&store].removeAll(key);
+}
+
+void LocalStoreChange::remove(LocalStore& store, const QString& key)
+{
+    _values[&store].remove(key);
+    _removed[&store].append(key);
 }
 
 void LocalStoreChange::setFile(const QString& fileName, const QByteArray& bytes)
@@ -29,6 +36,9 @@ bool LocalStoreChange::commit()
         QJsonObject data = store->data();
         for (auto value = values.begin(); value != values.end(); ++value) {
             data.insert(value.key(), value.value());
+        }
+        for (const QString& key : _removed[store]) {
+            data.remove(key);
         }
         const std::optional<QByteArray> bytes = LocalStore::fileBytes(data);
         if (!bytes) {

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -20,6 +21,8 @@ class LocalStoreChange
 public:
     // Sets a value of the store as part of the change.
     void setValue(LocalStore& store, const QString& key, const QJsonValue& value);
+    // Removes a key of the store as part of the change.
+    void remove(LocalStore& store, const QString& key);
     // Replaces a file of the storage folder (by its name) as part of the change.
     void setFile(const QString& fileName, const QByteArray& bytes);
     // A step to run once the change is on disk (a store taking its new state, telling listeners).
@@ -30,6 +33,7 @@ public:
 
 private:
     std::map<LocalStore*, QJsonObject> _values;
+    std::map<LocalStore*, QStringList> _removed;
     StorageFolderSwitch::Files _files;
     std::vector<std::function<void()>> _steps;
 };

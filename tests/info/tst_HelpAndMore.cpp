@@ -68,7 +68,9 @@ void tapBackButton(AppHarness& app)
 }
 
 // The texts of the link rows, top to bottom.
-const QStringList DATA_ROWS = {MoreScreenModel::EXPORT_ROW, MoreScreenModel::BACKUP_ROW, MoreScreenModel::RESTORE_ROW};
+// Under the links: Kitchen Staples, then the data rows.
+const QStringList DATA_ROWS = {MoreScreenModel::STAPLES_ROW, MoreScreenModel::EXPORT_ROW, MoreScreenModel::BACKUP_ROW,
+                               MoreScreenModel::RESTORE_ROW};
 
 QStringList rowTexts(AppHarness& app)
 {

@@ -166,7 +166,7 @@ void TestInfoScreenPictures::helpAndMore()
     settle(app);
     app.savePng(QStringLiteral("more-") + tag);
     // The links and the three rows of the user's data.
-    QCOMPARE(SceneItems::itemsOf<SupportTextButton>(app.currentView(), false).size(), links + 3);
+    QCOMPARE(SceneItems::itemsOf<SupportTextButton>(app.currentView(), false).size(), links + 4);
 }
 
 QTEST_MAIN(TestInfoScreenPictures)

@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("not json") << QByteArray("hello") << "This file isn't a Plumleaf Diva backup. Nothing was changed.";
         QTest::newRow("foreign") << QByteArray(R"({"format":"other","version":1})")
                                  << "This file isn't a Plumleaf Diva backup. Nothing was changed.";
-        QTest::newRow("newer") << QByteArray(R"({"format":"PlumleafDiva backup","version":2})")
+        QTest::newRow("newer") << QByteArray(R"({"format":"PlumleafDiva backup","version":3})")
                                << "This backup was made by a newer version of the app. Nothing was changed.";
         QTest::newRow("damaged calendar")
             << QByteArray(R"({"format":"PlumleafDiva backup","version":1,"favorites":{"breakfast":[],"lunch":[],)"

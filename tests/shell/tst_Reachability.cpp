@@ -13,6 +13,7 @@
 #include "platform/Stage.h"
 #include "platform/render/TextField.h"
 #include "shopping/calendar/view/ShoppingCalendarScreenView.h"
+#include "shopping/list/view/modal/OwnItemModal.h"
 #include "shopping/view/ui/RecommendationBubble.h"
 #include "ui/ModalFrame.h"
 #include "utils/DragVerticalUtils.h"
@@ -361,11 +362,12 @@ private:
         return inWindow.isEmpty() ? rect & seenArea(*scroller) : inWindow;
     }
 
-    // A dialog's box is centred in the visible area, whole where it fits.
+    // A dialog's box is centred in the visible area, whole where it fits; one that takes typing
+    // keeps to the upper part, above an on-screen keyboard.
     void auditModalBox()
     {
         auto* frame = dynamic_cast<ModalFrame*>(_modal);
-        if (!frame) {
+        if (!frame || dynamic_cast<OwnItemModal*>(frame)) {
             return;
         }
         const QRectF box = frame->box()->sceneBoundingRect();

@@ -98,13 +98,33 @@ public:
     {
         return view()->mapFromItem(item, offset);
     }
-    void tapCheck(const QString& type, const QString& id) { _app->tap(pointOf(row(type, id)->checkButton())); }
+    void tapCheck(const QString& type, const QString& id)
+    {
+        reveal(pointOf(row(type, id)->checkButton()).y());
+        _app->tap(pointOf(row(type, id)->checkButton()));
+    }
     void tapRecommendation(const QString& type, const QString& id)
     {
+        reveal(pointOf(row(type, id)->recommendationButton()).y());
         _app->tap(pointOf(row(type, id)->recommendationButton()));
     }
     // A tap on the row's text, which no control covers.
-    void tapRowText(const QString& type, const QString& id) { _app->tap(pointOf(row(type, id), QPointF(300, 61))); }
+    void tapRowText(const QString& type, const QString& id)
+    {
+        reveal(pointOf(row(type, id), QPointF(300, 61)).y());
+        _app->tap(pointOf(row(type, id), QPointF(300, 61)));
+    }
+    // Scrolls the list slowly, as a finger would, until a point to tap at lies above the share bar.
+    void reveal(qreal y)
+    {
+        const qreal limit = AppConfig::BOUNDS_RECT.height() - ShoppingListScreenView::SHARE_BAR_HEIGHT - 30;
+        if (y <= limit) {
+            return;
+        }
+        const QPointF from(320, limit);
+        _app->drag(from, from - QPointF(0, y - limit), 2000);
+        _app->advance(3000);
+    }
     void tapTitle(const QString& type) { _app->tap(pointOf(category(type)->title(), QPointF(320, 30))); }
     void tapEdit() { _app->tap(EDIT_POINT); }
     // In edit mode a tap anywhere on the row asks to delete it.

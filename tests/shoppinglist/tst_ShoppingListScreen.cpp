@@ -129,8 +129,8 @@ void TestShoppingListScreen::categoriesFollowTheFixedOrderAndRowsTheirIds()
     QCOMPARE(list.rowIds(PRODUCE), (QStringList{"50", "60", "100"}));
     QCOMPARE(list.category(PRODUCE)->title()->text(), PRODUCE);
 
-    // Just below the title bar, each category as tall as its rows plus the title they tuck under.
-    QCOMPARE(list.view()->list()->y(), 108.0);
+    // Just below the band under the title bar, each category as tall as its rows plus the title they tuck under.
+    QCOMPARE(list.view()->list()->y(), ShoppingListScreenView::LIST_TOP);
     verifyStacked(list);
     ShoppingCategory* produce = list.category(PRODUCE);
     qreal rows = 0;
@@ -628,11 +628,11 @@ void TestShoppingListScreen::aLongListScrollsToItsLastRow()
     // the title's touch margin above the first category).
     QVERIFY2(lastBottom <= windowBottom && lastBottom >= windowBottom - 10, qPrintable(QString::number(lastBottom)));
 
-    for (int i = 0; i < 3; ++i) {
-        list.app().drag(QPointF(320, 150), QPointF(320, windowBottom - 50), 1000);
+    for (int i = 0; i < 6; ++i) {
+        list.app().drag(QPointF(320, ShoppingListScreenView::LIST_TOP + 50), QPointF(320, windowBottom - 50), 1000);
         list.app().advance(6000);
     }
-    QCOMPARE(list.view()->list()->y(), 108.0);
+    QCOMPARE(list.view()->list()->y(), ShoppingListScreenView::LIST_TOP);
 }
 
 void TestShoppingListScreen::aListThatShrinksAtItsEndSlidesBackToIt_data()

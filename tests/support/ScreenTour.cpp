@@ -38,6 +38,16 @@
 #include "shopping/calendar/view/ui/ViewShoppingListButton.h"
 #include "shopping/list/view/ShoppingListScreenView.h"
 #include "shopping/list/view/modal/AreYouSureDelete.h"
+#include "shopping/list/view/modal/OwnItemModal.h"
+#include "shopping/list/view/ui/ItemTextField.h"
+#include "shopping/list/view/ui/ShoppingCategory.h"
+#include "shopping/list/view/ui/CategoryTitleButton.h"
+#include "shopping/view/ui/StapleButton.h"
+#include "ui/PillButton.h"
+#include "home/NextMealLine.h"
+#include "more/MoreScreenView.h"
+#include <QLineEdit>
+#include <QTest>
 #include "shopping/view/ShoppingTitleView.h"
 #include "shopping/view/ui/CheckButton.h"
 #include "shopping/view/ui/IngredientCheckButton.h"
@@ -98,14 +108,21 @@ QStringList ScreenTour::stateNames()
             QStringLiteral("meals_calendar_edit"),
             QStringLiteral("meals_list_seeking"),
             QStringLiteral("meals_calendar_seeking"),
+            QStringLiteral("home_next_meal"),
             QStringLiteral("shopping_calendar"),
             QStringLiteral("shopping_calendar_missing_meals"),
             QStringLiteral("shopping_list"),
             QStringLiteral("shopping_list_tip"),
             QStringLiteral("shopping_list_delete"),
+            QStringLiteral("shopping_list_order"),
+            QStringLiteral("shopping_list_add_item"),
+            QStringLiteral("shopping_list_own_item"),
+            QStringLiteral("shopping_list_staples"),
             QStringLiteral("shopping_calendar_start_new"),
+            QStringLiteral("shopping_calendar_keep_items"),
             QStringLiteral("help"),
-            QStringLiteral("more")};
+            QStringLiteral("more"),
+            QStringLiteral("kitchen_staples")};
 }
 
 ScreenTour::ScreenTour(const TestDevice& device)
@@ -596,6 +613,11 @@ bool ScreenTour::mealsCalendar()
 
 bool ScreenTour::shopping()
 {
+    // The calendar has meals planned from today on: home names the next one.
+    if (!SceneItems::firstOf<NextMealLine>(_app->currentView())) {
+        return fail(QStringLiteral("no next-meal line on home"));
+    }
+    at(QStringLiteral("home_next_meal"));
     if (!tapText<MenuButton>(QStringLiteral("My Shopping List")) || !expectScreen(AppScreenName::SHOPPING_CALENDAR)) {
         return false;
     }
@@ -671,10 +693,17 @@ bool ScreenTour::shopping()
         return false;
     }
     _app->advance(SLIDE_MS);
+    if (!list->resetOrderButton()->isVisible() || !tapPoint(list->resetOrderButton())) {
+        return fail(QStringLiteral("no Reset Order in edit mode"));
+    }
+    at(QStringLiteral("shopping_list_order"));
     if (!tap(list->title()->editArea(), QStringLiteral("Done"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
+    if (!ownItemAndStaples(list)) {
+        return false;
+    }
     if (!goHome()) {
         return false;
     }
@@ -692,7 +721,76 @@ bool ScreenTour::shopping()
         return false;
     }
     _app->advance(SLIDE_MS);
+    // A list from new dates asks about the own item added above.
+    if (!tapDate(TODAY) || !tap(calendar->listButton(), QStringLiteral("View Shopping List"))) {
+        return false;
+    }
+    _app->advance(SLIDE_MS);
+    if (calendar->warningModal()
+        && !tap(calendar->warningModal()->buttons().value(0), QStringLiteral("Get Shopping List"))) {
+        return false;
+    }
+    if (!waitFor([&] { return calendar->keepModal() != nullptr; }, 1000)) {
+        return fail(QStringLiteral("no keep-own-items question"));
+    }
+    _app->advance(SLIDE_MS);
+    at(QStringLiteral("shopping_calendar_keep_items"));
+    if (!tap(calendar->keepModal()->buttons().value(0), QStringLiteral("Keep Them"))
+        || !expectScreen(AppScreenName::SHOPPING_LIST)) {
+        return false;
+    }
     return goHome();
+}
+
+bool ScreenTour::ownItemAndStaples(ShoppingListScreenView* list)
+{
+    if (!tap(list->addItemButton(), QStringLiteral("Add Item"))) {
+        return false;
+    }
+    _app->advance(SLIDE_MS);
+    OwnItemModal* modal = list->itemModal();
+    if (!modal) {
+        return fail(QStringLiteral("no Add Item modal"));
+    }
+    // Typed through the editor as the keyboard would.
+    if (!tap(modal->nameField(), QStringLiteral("item name"))) {
+        return false;
+    }
+    QTest::keyClicks(modal->nameField()->editor(), QStringLiteral("Coffee"));
+    QTest::keyClicks(modal->amountField()->editor(), QStringLiteral("2"));
+    QTest::keyClicks(modal->unitField()->editor(), QStringLiteral("packs"));
+    at(QStringLiteral("shopping_list_add_item"));
+    if (!tap(modal->sectionButton(), QStringLiteral("section")) || !tap(modal->saveButton(), QStringLiteral("Save"))) {
+        return false;
+    }
+    _app->advance(SLIDE_MS);
+    if (list->itemModal()) {
+        return fail(QStringLiteral("the Add Item modal did not close"));
+    }
+    at(QStringLiteral("shopping_list_own_item"));
+    // The first row that can be marked as a staple, then its folded line opened.
+    IngredientCheckButton* stapleRow = nullptr;
+    for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(list)) {
+        if (row->stapleButton() && row->stapleButton()->isVisible() && tapPoint(row->stapleButton())) {
+            stapleRow = row;
+            break;
+        }
+    }
+    if (!stapleRow || !tap(stapleRow->stapleButton(), QStringLiteral("staple button"))) {
+        return fail(QStringLiteral("no staple button to tap"));
+    }
+    _app->advance(SLIDE_MS);
+    ShoppingCategory* staples = list->category(ShoppingListScreenView::STAPLES);
+    if (!staples || !tap(staples->title(), QStringLiteral("staples left off"))) {
+        return fail(QStringLiteral("no staples line"));
+    }
+    _app->advance(SLIDE_MS);
+    if (!staples->rows().empty()) {
+        scrollIntoView(staples->rows().back());
+        _app->advance(SLIDE_MS);
+    }
+    at(QStringLiteral("shopping_list_staples"));
+    return true;
 }
 
 bool ScreenTour::helpAndMore()
@@ -706,5 +804,11 @@ bool ScreenTour::helpAndMore()
         return false;
     }
     at(QStringLiteral("more"));
+    auto* more = qobject_cast<MoreScreenView*>(_app->currentView());
+    if (!more || !tap(SceneItems::withText<SupportTextButton>(more, QStringLiteral("Kitchen Staples")), QStringLiteral("Kitchen Staples"))
+        || !expectScreen(AppScreenName::KITCHEN_STAPLES)) {
+        return false;
+    }
+    at(QStringLiteral("kitchen_staples"));
     return true;
 }

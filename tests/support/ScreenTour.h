@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+class ShoppingListScreenView;
+
 class ScreenTour
 {
 public:
@@ -66,6 +68,8 @@ private:
     bool mealsCalendar();
     bool shopping();
     bool helpAndMore();
+    // Adds an own item and leaves a staple off the open list.
+    bool ownItemAndStaples(ShoppingListScreenView* list);
 
     void at(const QString& state);
     bool fail(const QString& what);

@@ -7,6 +7,7 @@ struct AppScreenName
 {
     static inline const QString HELP = QStringLiteral("help");
     static inline const QString HOME = QStringLiteral("home");
+    static inline const QString KITCHEN_STAPLES = QStringLiteral("kitchen_staples");
     static inline const QString INTRO = QStringLiteral("intro");
     static inline const QString MARKETING = QStringLiteral("marketing");
     static inline const QString MEALS_CALENDAR = QStringLiteral("meals_calendar");

@@ -152,6 +152,111 @@ bool ShoppingListManager::isIngredientChecked(const QString& ingredientID) const
     return _checkedOff.contains(ingredientID);
 }
 
+int ShoppingListManager::people() const
+{
+    const QJsonValue stored = LocalStore::get(AppConfig::APP_NAME).value(PEOPLE_KEY);
+    if (stored.isUndefined()) {
+        return 1;
+    }
+    const double people = stored.toDouble(0);
+    if (!stored.isDouble() || people != std::floor(people) || people < 1 || people > MAX_PEOPLE) {
+        DebugLog::log(QStringLiteral("ShoppingListManager: damaged number of people ignored"));
+        return 1;
+    }
+    return int(people);
+}
+
+void ShoppingListManager::setPeople(int people)
+{
+    LocalStore::get(AppConfig::APP_NAME).setValue(PEOPLE_KEY, std::clamp(people, 1, MAX_PEOPLE));
+}
+
+QList<OwnShoppingItem> ShoppingListManager::ownItems() const
+{
+    const QJsonValue stored = LocalStore::get(AppConfig::APP_NAME).value(OWN_ITEMS_KEY);
+    if (stored.isUndefined()) {
+        return {};
+    }
+    if (!stored.isArray()) {
+        DebugLog::log(QStringLiteral("ShoppingListManager: damaged own items ignored"));
+        return {};
+    }
+    QList<OwnShoppingItem> items;
+    for (const QJsonValue& value : stored.toArray()) {
+        std::optional<OwnShoppingItem> item = OwnShoppingItem::fromJson(value.toObject());
+        if (item && std::none_of(items.cbegin(), items.cend(), [&](const OwnShoppingItem& other) { return other.id == item->id; })) {
+            items << *item;
+        } else {
+            DebugLog::log(QStringLiteral("ShoppingListManager: damaged own item ignored"));
+        }
+    }
+    return items;
+}
+
+QString ShoppingListManager::addOwnItem(OwnShoppingItem item)
+{
+    QList<OwnShoppingItem> items = ownItems();
+    int number = 0;
+    for (const OwnShoppingItem& other : items) {
+        number = std::max(number, other.id.mid(OWN_ID_PREFIX.size()).toInt());
+    }
+    item.id = OWN_ID_PREFIX + QString::number(number + 1);
+    item.checked = false;
+    items << item;
+    storeOwnItems(items);
+    return item.id;
+}
+
+bool ShoppingListManager::updateOwnItem(const OwnShoppingItem& item)
+{
+    QList<OwnShoppingItem> items = ownItems();
+    for (OwnShoppingItem& stored : items) {
+        if (stored.id == item.id) {
+            stored = item;
+            storeOwnItems(items);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ShoppingListManager::removeOwnItem(const QString& id)
+{
+    QList<OwnShoppingItem> items = ownItems();
+    if (!items.removeIf([&](const OwnShoppingItem& item) { return item.id == id; })) {
+        return false;
+    }
+    storeOwnItems(items);
+    return true;
+}
+
+bool ShoppingListManager::toggleOwnItem(const QString& id)
+{
+    QList<OwnShoppingItem> items = ownItems();
+    for (OwnShoppingItem& item : items) {
+        if (item.id == id) {
+            item.checked = !item.checked;
+            storeOwnItems(items);
+            return item.checked;
+        }
+    }
+    return false;
+}
+
+void ShoppingListManager::clearOwnItems()
+{
+    storeOwnItems({});
+}
+
+void ShoppingListManager::storeOwnItems(const QList<OwnShoppingItem>& items)
+{
+    QJsonArray stored;
+    for (const OwnShoppingItem& item : items) {
+        stored.append(item.toJson());
+    }
+    LocalStore::get(AppConfig::APP_NAME).setValue(OWN_ITEMS_KEY, stored);
+}
+
 QJsonObject ShoppingListManager::toDocument() const
 {
     return documentOf(_list, _checkedOff, _finalized);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/BackupPart.h"
+#include "app/model/OwnShoppingItem.h"
 #include "app/model/StoreListeners.h"
 #include "app/vo/RecipeIngredient.h"
 #include "platform/Singleton.h"
@@ -17,7 +18,8 @@
 // their summed amounts, the checked-off ids and whether the list is finished.
 // Sole reader and writer of "shoppinglist.txt" in the storage folder; every
 // write replaces the whole file atomically, in time linear in the list's length.
-// Its share of a backup also holds the list's dates (ShoppingListDates).
+// Its share of a backup also holds the list's dates (ShoppingListDates). The user's own
+// items and the number of people shopped for live in the local store beside it.
 class ShoppingListManager : public Singleton<ShoppingListManager>, public BackupPart
 {
 public:
@@ -53,6 +55,28 @@ public:
     // Whether the id is checked off.
     bool isIngredientChecked(const QString& ingredientID) const;
 
+    // How many people the list is for (1 to 8); 1 when unset or damaged (logged).
+    static constexpr int MAX_PEOPLE = 8;
+    static inline const QString PEOPLE_KEY = QStringLiteral("shoppingFor");
+    int people() const;
+    // Clamped to 1 to 8. Writes.
+    void setPeople(int people);
+
+    // The user's own items in the order they were added; a damaged one is left out (logged).
+    static inline const QString OWN_ID_PREFIX = QStringLiteral("own-");
+    static inline const QString OWN_ITEMS_KEY = QStringLiteral("ownShoppingItems");
+    QList<OwnShoppingItem> ownItems() const;
+    // Adds the item under a new id, unchecked, and returns the id. Writes.
+    QString addOwnItem(OwnShoppingItem item);
+    // Replaces the item with the same id; false when there is none. Writes.
+    bool updateOwnItem(const OwnShoppingItem& item);
+    // Deletes the item; false when there is none. Writes.
+    bool removeOwnItem(const QString& id);
+    // Checks the item off or back on; returns whether it is checked now. Writes.
+    bool toggleOwnItem(const QString& id);
+    // Deletes every own item. Writes.
+    void clearOwnItems();
+
     // The whole document as stored in the file.
     QJsonObject toDocument() const;
     // Told after every change of the stored list (a restore included).
@@ -85,6 +109,8 @@ private:
     // Replaces the file with the document; a failure is logged and the state kept.
     bool writeFile() const;
     bool writeAndTell();
+
+    void storeOwnItems(const QList<OwnShoppingItem>& items);
 
     List _list;
     QStringList _checkedOff;

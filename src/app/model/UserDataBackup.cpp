@@ -3,6 +3,7 @@
 #include "app/model/BackupPart.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/FavoriteManager.h"
+#include "app/model/ShopperDataBackup.h"
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
 #include "platform/LocalStoreChange.h"
@@ -31,7 +32,8 @@ qint64 UserDataBackup::maxBytes()
 
 std::vector<BackupPart*> UserDataBackup::parts()
 {
-    return {&FavoriteManager::getInstance(), &CalendarManager::getInstance(), &ShoppingListManager::getInstance()};
+    static ShopperDataBackup shopper;
+    return {&FavoriteManager::getInstance(), &CalendarManager::getInstance(), &ShoppingListManager::getInstance(), &shopper};
 }
 
 QByteArray UserDataBackup::create()

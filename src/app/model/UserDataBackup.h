@@ -9,14 +9,15 @@
 class BackupPart;
 
 // Everything the user stored (favourites, the meal calendar, the shopping list with its checks
-// and dates) as one versioned, compact JSON document, and its restore. Each store contributes
+// and dates, the shopper's settings and own items) as one versioned, compact JSON document, and its restore. Each store contributes
 // and restores its own part (BackupPart). A restore checks every part as its store reads it,
 // keeps the data it replaces in a file of the storage folder, and lands whole or not at all.
 class UserDataBackup
 {
 public:
     static inline const QString FORMAT = QStringLiteral("PlumleafDiva backup");
-    static constexpr int VERSION = 1;
+    // 2: the shopper's part (staples, people, own items, aisle order); 1 still restores.
+    static constexpr int VERSION = 2;
     // The largest backup read: above what the stores can hold together.
     static qint64 maxBytes();
 

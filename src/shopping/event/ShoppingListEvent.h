@@ -19,6 +19,10 @@ public:
     static inline const QString EDIT_LIST = QStringLiteral("edit_list");
     static inline const QString DONE_WITH_LIST = QStringLiteral("done_list");
     static inline const QString CANCEL = QStringLiteral("cancel");
+    // A row's staple control: the ingredient is always at home, or no longer.
+    static inline const QString TOGGLE_STAPLE = QStringLiteral("toggle_staple");
+    // A tap on an own item's row outside edit mode.
+    static inline const QString EDIT_ITEM = QStringLiteral("edit_item");
 
     explicit ShoppingListEvent(const QString& type, const QString& categoryID = QString(),
                                const QString& ingredientID = QString(), bool bubbles = false);

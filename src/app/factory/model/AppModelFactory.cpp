@@ -9,6 +9,7 @@
 #include "meals/detail/model/MealsDetailScreenModel.h"
 #include "meals/list/model/MealsListScreenModel.h"
 #include "more/MoreScreenModel.h"
+#include "more/staples/KitchenStaplesScreenModel.h"
 #include "onboarding/OnboardingScreenModel.h"
 #include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
 #include "shopping/list/model/ShoppingListScreenModel.h"
@@ -41,6 +42,7 @@ std::unique_ptr<AppScreenModel> AppModelFactory::createScreen(const QString& nam
         {AppScreenName::ONBOARDING, [] { return std::make_unique<OnboardingScreenModel>(); }},
         {AppScreenName::HELP, [] { return std::make_unique<HelpScreenModel>(); }},
         {AppScreenName::MORE, [] { return std::make_unique<MoreScreenModel>(); }},
+        {AppScreenName::KITCHEN_STAPLES, [] { return std::make_unique<KitchenStaplesScreenModel>(); }},
         {AppScreenName::MEALS_LIST, [] { return std::make_unique<MealsListScreenModel>(); }},
         {AppScreenName::MEALS_DETAIL, [] { return std::make_unique<MealsDetailScreenModel>(); }},
         {AppScreenName::MEALS_CALENDAR, [] { return std::make_unique<MealsCalendarScreenModel>(); }},

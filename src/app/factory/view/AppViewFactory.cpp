@@ -9,6 +9,7 @@
 #include "meals/detail/view/MealsDetailScreenView.h"
 #include "meals/list/view/MealsListScreenView.h"
 #include "more/MoreScreenView.h"
+#include "more/staples/KitchenStaplesScreenView.h"
 #include "onboarding/OnboardingScreenView.h"
 #include "shopping/calendar/view/ShoppingCalendarScreenView.h"
 #include "shopping/list/view/ShoppingListScreenView.h"
@@ -41,6 +42,7 @@ AppScreenView* AppViewFactory::createScreen(const QString& name)
         {AppScreenName::ONBOARDING, [] { return new OnboardingScreenView(); }},
         {AppScreenName::HELP, [] { return new HelpScreenView(); }},
         {AppScreenName::MORE, [] { return new MoreScreenView(); }},
+        {AppScreenName::KITCHEN_STAPLES, [] { return new KitchenStaplesScreenView(); }},
         {AppScreenName::MEALS_LIST, [] { return new MealsListScreenView(); }},
         {AppScreenName::MEALS_DETAIL, [] { return new MealsDetailScreenView(); }},
         {AppScreenName::MEALS_CALENDAR, [] { return new MealsCalendarScreenView(); }},

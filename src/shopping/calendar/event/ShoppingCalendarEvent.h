@@ -11,6 +11,9 @@ public:
     static inline const QString START_SHOPPING_LIST = QStringLiteral("start_list");
     static inline const QString REVIEW_MEALS = QStringLiteral("review");
     static inline const QString CANCEL = QStringLiteral("cancel");
+    // Whether a list built from new dates keeps the user's own items.
+    static inline const QString KEEP_OWN_ITEMS = QStringLiteral("keep_items");
+    static inline const QString DROP_OWN_ITEMS = QStringLiteral("drop_items");
 
     explicit ShoppingCalendarEvent(const QString& type);
 

@@ -86,6 +86,16 @@ bool ShoppingCalendarScreenModel::buildShoppingList()
     return true;
 }
 
+int ShoppingCalendarScreenModel::ownItemCount() const
+{
+    return int(ShoppingListManager::getInstance().ownItems().size());
+}
+
+void ShoppingCalendarScreenModel::dropOwnItems()
+{
+    ShoppingListManager::getInstance().clearOwnItems();
+}
+
 QMap<QString, Meal> ShoppingCalendarScreenModel::getMealsForDate(const QDate& date) const
 {
     return CalendarManager::getInstance().readMealsForDate(date).meals;

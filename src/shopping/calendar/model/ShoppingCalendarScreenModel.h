@@ -34,6 +34,9 @@ public:
     // Builds the shopping list from the selected dates' meals and stores it
     // finished; false (list left unfinished) when a stored meal could not be read.
     bool buildShoppingList();
+    // How many own items the stored list has; they stay on a new list unless dropped.
+    int ownItemCount() const;
+    void dropOwnItems();
     // The date's meals by meal key ("breakfast" ... "snack3").
     QMap<QString, Meal> getMealsForDate(const QDate& date) const;
     QString screenName() const override;

@@ -230,6 +230,27 @@ void ShoppingCalendarScreenView::viewShoppingList()
 
 void ShoppingCalendarScreenView::getShoppingList()
 {
+    if (const int count = _model->ownItemCount(); count > 0) {
+        if (!_keepModal) {
+            _keepModal = new KeepOwnItems(count, this);
+            openModal(_keepModal, &ShoppingCalendarScreenView::handleKeepModal);
+        }
+        return;
+    }
+    buildAndShowList();
+}
+
+void ShoppingCalendarScreenView::handleKeepModal(const ShoppingCalendarEvent& event)
+{
+    closeModal(_keepModal);
+    if (event.type() == ShoppingCalendarEvent::DROP_OWN_ITEMS) {
+        _model->dropOwnItems();
+    }
+    buildAndShowList();
+}
+
+void ShoppingCalendarScreenView::buildAndShowList()
+{
     if (!_model->buildShoppingList()) {
         // The model has logged why; an unfinished list is not shown as the chosen dates' list.
         return;
@@ -277,6 +298,9 @@ void ShoppingCalendarScreenView::closeModal(ShoppingCalendarModal* modal)
     }
     if (modal == _warningModal) {
         _warningModal = nullptr;
+    }
+    if (modal == _keepModal) {
+        _keepModal = nullptr;
     }
     // The modal is still sending; it goes once the tap is over.
     modal->disconnect(this);

@@ -3,6 +3,7 @@
 #include "app/view/AppScreenView.h"
 #include "shopping/calendar/event/ShoppingCalendarEvent.h"
 #include "shopping/calendar/view/modal/AreYouSureList.h"
+#include "shopping/calendar/view/modal/KeepOwnItems.h"
 #include "shopping/calendar/view/modal/StartNewList.h"
 
 #include <QColor>
@@ -69,6 +70,7 @@ public:
     // The open questions, or none.
     StartNewList* startModal() const { return _startModal; }
     AreYouSureList* warningModal() const { return _warningModal; }
+    KeepOwnItems* keepModal() const { return _keepModal; }
 
 protected:
     // Starts taking taps and dates; adds the page of the month before.
@@ -90,6 +92,8 @@ private:
     void getShoppingList();
     void handleStartModal(const ShoppingCalendarEvent& event);
     void handleWarningModal(const ShoppingCalendarEvent& event);
+    void handleKeepModal(const ShoppingCalendarEvent& event);
+    void buildAndShowList();
     void openModal(ShoppingCalendarModal* modal, void (ShoppingCalendarScreenView::*handler)(const ShoppingCalendarEvent&));
     void closeModal(ShoppingCalendarModal* modal);
     // Switches screen; a failing switch is logged and leaves the user here.
@@ -103,5 +107,6 @@ private:
     ShoppingTitleView* _title;
     QPointer<StartNewList> _startModal;
     QPointer<AreYouSureList> _warningModal;
+    QPointer<KeepOwnItems> _keepModal;
     bool _disposed = false;
 };

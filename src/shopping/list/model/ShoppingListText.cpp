@@ -1,16 +1,17 @@
 #include "shopping/list/model/ShoppingListText.h"
 
-#include "app/constants/IngredientTypes.h"
-#include "utils/IngredientQuantity.h"
 #include "utils/DateRangeText.h"
 
-#include <QStringList>
-
-QString ShoppingListText::build(const QList<QDate>& dates, const ShoppingListScreenModel::ShoppingLists& lists)
+QString ShoppingListText::build(const QList<QDate>& dates, int people, const QStringList& order,
+                                const ShoppingListScreenModel::ShoppingLists& lists)
 {
-    QStringList lines{dates.isEmpty() ? SUBJECT : SUBJECT + QStringLiteral(" for ") + DateRangeText::of(dates)};
+    QString heading = dates.isEmpty() ? SUBJECT : SUBJECT + QStringLiteral(" for ") + DateRangeText::of(dates);
+    if (people > 1) {
+        heading += (dates.isEmpty() ? QStringLiteral(" ") : QStringLiteral(", ")) + forPeople(people);
+    }
+    QStringList lines{heading};
     bool anyItem = false;
-    for (const QString& type : IngredientTypes::ALL) {
+    for (const QString& type : order) {
         const auto entries = lists.constFind(type);
         if (entries == lists.constEnd()) {
             continue;
@@ -18,7 +19,7 @@ QString ShoppingListText::build(const QList<QDate>& dates, const ShoppingListScr
         QStringList items;
         for (const ShoppingListScreenModel::Entry& entry : entries.value()) {
             if (!entry.checked) {
-                items << IngredientQuantity::lineText(entry.ingredient);
+                items << entry.text;
             }
         }
         if (!items.isEmpty()) {
@@ -30,4 +31,9 @@ QString ShoppingListText::build(const QList<QDate>& dates, const ShoppingListScr
         lines << QString() << ALL_CHECKED;
     }
     return lines.join(u'\n');
+}
+
+QString ShoppingListText::forPeople(int people)
+{
+    return people > 1 ? QStringLiteral("for %1 people").arg(people) : QString();
 }

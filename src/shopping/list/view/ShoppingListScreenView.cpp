@@ -13,6 +13,13 @@
 #include "shopping/list/model/ShoppingListScreenModel.h"
 #include "shopping/list/model/ShoppingListText.h"
 #include "shopping/list/view/modal/AreYouSureDelete.h"
+#include "shopping/list/view/modal/OwnItemModal.h"
+#include "shopping/list/view/ui/CategoryTitleButton.h"
+#include "shopping/list/view/ui/ItemTextField.h"
+#include "app/model/AisleOrder.h"
+#include "app/model/SessionManager.h"
+#include "app/model/ShoppingListManager.h"
+#include "platform/render/TextField.h"
 #include "shopping/list/view/ui/ShoppingCategory.h"
 #include "shopping/view/ShoppingTitleView.h"
 #include "shopping/view/ui/RecommendationBubble.h"
@@ -35,13 +42,20 @@ enum Layer
 {
     PAGE_LAYER = -1,
     LIST_LAYER = 0,
+    DRAGGED_LAYER,
     SHARE_LAYER,
+    HEAD_LAYER,
     TITLE_LAYER,
     BUBBLE_LAYER,
     PROMPT_LAYER,
 };
 
 constexpr qreal SHARE_TEXT_SIZE = 40;
+constexpr qreal STEP_SIZE = 56;
+constexpr qreal HEAD_BUTTON_WIDTH = 190;
+constexpr qreal HEAD_BUTTON_HEIGHT = 56;
+const QColor HEAD_TEXT(0x6B, 0x3E, 0x99);
+const QColor RULE_GREY(0xC8, 0xC7, 0xCC);
 
 // Takes an item off the display and deletes it once the current event is over.
 void discard(QGraphicsObject* item)
@@ -66,21 +80,8 @@ ShoppingListScreenView::ShoppingListScreenView()
     _list->setY(LIST_TOP);
     _list->setZValue(LIST_LAYER);
 
-    const ShoppingListScreenModel::ShoppingLists lists = _model->getShoppingLists();
-    qreal top = 0;
-    for (const QString& type : IngredientTypes::ALL) {
-        const auto entries = lists.constFind(type);
-        if (entries == lists.constEnd()) {
-            continue;
-        }
-        auto* category = new ShoppingCategory(_list);
-        category->setY(top);
-        category->populate(type, type, entries.value());
-        connect(category, &ShoppingCategory::shoppingListEvent, this, &ShoppingListScreenView::handleEvent);
-        _categories[type] = category;
-        _placedCategories << type;
-        top += category->categoryHeight();
-    }
+    buildCategories();
+    buildHead();
 
     _shareBar = new Sprite(this);
     _shareBar->setZValue(SHARE_LAYER);
@@ -88,7 +89,7 @@ ShoppingListScreenView::ShoppingListScreenView()
     barFill->setPen(Qt::NoPen);
     barFill->setBrush(Qt::white);
     auto* barLine = new QGraphicsLineItem(0, 0, AppConfig::APP_WIDTH, 0, _shareBar);
-    barLine->setPen(QPen(QColor(0xC8, 0xC7, 0xCC), 2));
+    barLine->setPen(QPen(RULE_GREY, 2));
     _shareButton = new PillButton(SHARE_BUTTON_WIDTH, SHARE_BUTTON_HEIGHT, SHARE_TEXT_SIZE, _shareBar);
     _shareButton->setText(SHARE_TEXT);
     _shareButton->setPos((AppConfig::APP_WIDTH - SHARE_BUTTON_WIDTH) / 2, (SHARE_BAR_HEIGHT - SHARE_BUTTON_HEIGHT) / 2);
@@ -118,7 +119,12 @@ void ShoppingListScreenView::doDispose()
         return;
     }
     _disposed = true;
-    _shareButton->dispose();
+    _dragMove.reset();
+    _dragRelease.reset();
+    closeItemModal();
+    for (PillButton* button : {_shareButton, _fewer, _more, _addItem, _resetOrder}) {
+        button->dispose();
+    }
     stopScroller();
     for (auto& [type, category] : _categories) {
         category->dispose();
@@ -129,15 +135,14 @@ void ShoppingListScreenView::passEvent(const QString& event)
 {
     if (event == NavigationEvent::BACK) {
         AppModel::getInstance().setScreen(AppScreenName::HOME, true, std::make_shared<SlideTransition>("right"));
-    } else if (event == ShoppingListEvent::EDIT_LIST) {
+    } else if (event == ShoppingListEvent::EDIT_LIST || event == ShoppingListEvent::DONE_WITH_LIST) {
+        _editing = event == ShoppingListEvent::EDIT_LIST;
         for (auto& [type, category] : _categories) {
-            category->setEditMode(true);
+            category->setEditMode(_editing);
         }
+        _addItem->setVisible(!_editing);
+        _resetOrder->setVisible(_editing);
         hideBubble();
-    } else if (event == ShoppingListEvent::DONE_WITH_LIST) {
-        for (auto& [type, category] : _categories) {
-            category->setEditMode(false);
-        }
     }
 }
 
@@ -171,6 +176,12 @@ void ShoppingListScreenView::handleEvent(const ShoppingListEvent& event)
         toggleCheck(event);
     } else if (type == ShoppingListEvent::DELETE_INGREDIENT) {
         askToDelete(event);
+    } else if (type == ShoppingListEvent::TOGGLE_STAPLE) {
+        toggleStaple(event);
+    } else if (type == ShoppingListEvent::EDIT_ITEM) {
+        if (const std::optional<OwnShoppingItem> item = _model->ownItem(event.ingredientID())) {
+            openItemModal(*item);
+        }
     }
 }
 
@@ -186,6 +197,13 @@ void ShoppingListScreenView::toggleCategory(const ShoppingListEvent& event)
         shown->close();
     } else {
         shown->open();
+    }
+    if (shown->id() == STAPLES) {
+        _staplesOpen = shown->isOpen();
+    } else if (shown->isOpen()) {
+        _folded.remove(shown->id());
+    } else {
+        _folded.insert(shown->id());
     }
     resetCategoriesPosition(shown->id(), oldHeight - shown->categoryHeight());
 }
@@ -239,12 +257,19 @@ void ShoppingListScreenView::hideBubble()
 
 void ShoppingListScreenView::askToDelete(const ShoppingListEvent& event)
 {
-    const std::shared_ptr<const Ingredient> ingredient = _model->getIngredientByID(event.ingredientID());
-    if (!ingredient || _prompt) {
+    if (_prompt) {
+        return;
+    }
+    QString name;
+    if (const std::optional<OwnShoppingItem> item = _model->ownItem(event.ingredientID())) {
+        name = item->name;
+    } else if (const std::shared_ptr<const Ingredient> ingredient = _model->getIngredientByID(event.ingredientID())) {
+        name = ingredient->singularName();
+    } else {
         return;
     }
     _prompt = new AreYouSureDelete(this);
-    _prompt->populate(ingredient->singularName(), event.categoryID(), event.ingredientID());
+    _prompt->populate(name, event.categoryID(), event.ingredientID());
     _prompt->setZValue(PROMPT_LAYER);
     connect(_prompt, &AreYouSureDelete::shoppingListEvent, this, &ShoppingListScreenView::handlePrompt);
 }
@@ -270,7 +295,9 @@ void ShoppingListScreenView::closePrompt()
 void ShoppingListScreenView::deleteIngredient(const QString& categoryID, const QString& ingredientID)
 {
     ShoppingCategory* shown = category(categoryID);
-    _model->removeIngredient(categoryID, ingredientID);
+    const std::shared_ptr<const Ingredient> ingredient = _model->getIngredientByID(ingredientID);
+    // A staple's row sits in the staples line, not in its store category.
+    _model->removeIngredient(categoryID == STAPLES && ingredient ? ingredient->type() : categoryID, ingredientID);
     if (!shown) {
         return;
     }
@@ -282,17 +309,19 @@ void ShoppingListScreenView::deleteIngredient(const QString& categoryID, const Q
 void ShoppingListScreenView::resetCategoriesPosition(const QString& categoryID, qreal heightDifference)
 {
     const ShoppingListScreenModel::ShoppingLists lists = _model->getShoppingLists();
-    for (const QString& type : IngredientTypes::ALL) {
+    const bool anyStaple = !_model->getStaples().empty();
+    for (const QString& type : _placedCategories) {
         auto shown = _categories.find(type);
-        if (lists.contains(type) || shown == _categories.end()) {
+        if (shown == _categories.end() || (type == STAPLES ? anyStaple : lists.contains(type))) {
             continue;
         }
         ShoppingCategory* emptied = shown->second;
         heightDifference += emptied->categoryHeight();
-        emptied->dispose();
-        emptied->disconnect(this);
-        discard(emptied);
+        disposeCategory(emptied);
         _categories.erase(shown);
+    }
+    if (ShoppingCategory* staples = category(STAPLES)) {
+        staples->title()->setText(staplesText(int(_model->getStaples().size())));
     }
 
     const qsizetype position = _placedCategories.indexOf(categoryID);
@@ -366,4 +395,232 @@ void ShoppingListScreenView::shareList()
     hideBubble();
     ShareSheet::current().shareText(ShoppingListText::SUBJECT, _model->getShareText(),
                                     ShoppingListText::SUBJECT + QStringLiteral(".txt"));
+}
+
+void ShoppingListScreenView::buildHead()
+{
+    _head = new Sprite(this);
+    _head->setY(HEAD_TOP);
+    _head->setZValue(HEAD_LAYER);
+    auto* fill = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, HEAD_HEIGHT, _head);
+    fill->setPen(Qt::NoPen);
+    fill->setBrush(Qt::white);
+    auto* rule = new QGraphicsLineItem(0, HEAD_HEIGHT - 1, AppConfig::APP_WIDTH, HEAD_HEIGHT - 1, _head);
+    rule->setPen(QPen(RULE_GREY, 2));
+
+    const qreal buttonY = (HEAD_HEIGHT - STEP_SIZE) / 2;
+    _fewer = new PillButton(STEP_SIZE, STEP_SIZE, 40, _head);
+    _fewer->setText(QStringLiteral("\u2212"));
+    _fewer->setPos(24, buttonY);
+    _peopleLabel = new TextField(_head);
+    _peopleLabel->setFont(QStringLiteral("HelveticaNeueBold"), 26, true);
+    _peopleLabel->setColor(HEAD_TEXT);
+    _peopleLabel->setWidth(270);
+    _peopleLabel->setAlign(TextField::Align::Center);
+    _peopleLabel->setX(24 + STEP_SIZE);
+    _more = new PillButton(STEP_SIZE, STEP_SIZE, 40, _head);
+    _more->setText(QStringLiteral("+"));
+    _more->setPos(24 + STEP_SIZE + 270, buttonY);
+    connect(_fewer, &PillButton::tapped, this, [this] { changePeople(-1); });
+    connect(_more, &PillButton::tapped, this, [this] { changePeople(1); });
+
+    const qreal right = AppConfig::APP_WIDTH - 20 - HEAD_BUTTON_WIDTH;
+    const qreal pillY = (HEAD_HEIGHT - HEAD_BUTTON_HEIGHT) / 2;
+    _addItem = new PillButton(HEAD_BUTTON_WIDTH, HEAD_BUTTON_HEIGHT, 28, _head);
+    _addItem->setText(ADD_ITEM_TEXT);
+    _addItem->setPos(right, pillY);
+    connect(_addItem, &PillButton::tapped, this, [this] {
+        OwnShoppingItem item;
+        item.section = AisleOrder::OTHER;
+        openItemModal(item);
+    });
+    _resetOrder = new PillButton(HEAD_BUTTON_WIDTH, HEAD_BUTTON_HEIGHT, 28, _head);
+    _resetOrder->setText(RESET_ORDER_TEXT);
+    _resetOrder->setPos(right, pillY);
+    _resetOrder->setVisible(false);
+    connect(_resetOrder, &PillButton::tapped, this, [this] {
+        _model->resetOrder();
+        rebuildList();
+    });
+    changePeople(0);
+}
+
+QString ShoppingListScreenView::peopleText() const
+{
+    const int people = _model->people();
+    return people > 1 ? QStringLiteral("Shopping for %1 people").arg(people) : QStringLiteral("Shopping for 1");
+}
+
+QString ShoppingListScreenView::staplesText(int count)
+{
+    return count == 1 ? QStringLiteral("1 staple left off") : QStringLiteral("%1 staples left off").arg(count);
+}
+
+void ShoppingListScreenView::changePeople(int step)
+{
+    const int people = std::clamp(_model->people() + step, 1, ShoppingListManager::MAX_PEOPLE);
+    if (people != _model->people()) {
+        _model->setPeople(people);
+        rebuildList();
+    }
+    _peopleLabel->setText(peopleText());
+    _peopleLabel->setY((HEAD_HEIGHT - _peopleLabel->textHeight()) / 2);
+    _fewer->setOpacity(people > 1 ? 1 : 0.4);
+    _more->setOpacity(people < ShoppingListManager::MAX_PEOPLE ? 1 : 0.4);
+}
+
+void ShoppingListScreenView::buildCategories()
+{
+    const ShoppingListScreenModel::ShoppingLists lists = _model->getShoppingLists();
+    qreal top = 0;
+    for (const QString& type : _model->sectionOrder()) {
+        const auto entries = lists.constFind(type);
+        if (entries == lists.constEnd()) {
+            continue;
+        }
+        ShoppingCategory* added = addCategory(type, type, entries.value(), top);
+        added->setMovable(true);
+        if (_folded.contains(type)) {
+            added->close();
+        }
+        top += added->categoryHeight();
+    }
+    const std::vector<ShoppingListScreenModel::Entry> staples = _model->getStaples();
+    if (!staples.empty()) {
+        ShoppingCategory* added = addCategory(STAPLES, staplesText(int(staples.size())), staples, top);
+        if (!_staplesOpen) {
+            added->close();
+        }
+    }
+}
+
+ShoppingCategory* ShoppingListScreenView::addCategory(const QString& id, const QString& name,
+                                                      const std::vector<ShoppingListScreenModel::Entry>& entries,
+                                                      qreal top)
+{
+    auto* added = new ShoppingCategory(_list);
+    added->setY(top);
+    added->populate(id, name, entries);
+    connect(added, &ShoppingCategory::shoppingListEvent, this, &ShoppingListScreenView::handleEvent);
+    connect(added, &ShoppingCategory::gripPressed, this, &ShoppingListScreenView::dragSection);
+    _categories[id] = added;
+    _placedCategories << id;
+    return added;
+}
+
+void ShoppingListScreenView::disposeCategory(ShoppingCategory* category)
+{
+    category->dispose();
+    category->disconnect(this);
+    discard(category);
+}
+
+void ShoppingListScreenView::rebuildList()
+{
+    hideBubble();
+    for (auto& [type, shown] : _categories) {
+        disposeCategory(shown);
+    }
+    _categories.clear();
+    _placedCategories.clear();
+    buildCategories();
+    for (auto& [type, shown] : _categories) {
+        shown->setEditMode(_editing);
+    }
+    showShareBar();
+    stopScroller();
+    startScroller();
+    settleList();
+}
+
+void ShoppingListScreenView::toggleStaple(const ShoppingListEvent& event)
+{
+    _model->toggleStaple(event.ingredientID());
+    rebuildList();
+}
+
+void ShoppingListScreenView::openItemModal(const OwnShoppingItem& item)
+{
+    if (_itemModal || _prompt) {
+        return;
+    }
+    hideBubble();
+    _itemModal = new OwnItemModal(item, AisleOrder::defaultOrder(), this);
+    _itemModal->setZValue(PROMPT_LAYER);
+    connect(_itemModal, &OwnItemModal::cancelled, this, &ShoppingListScreenView::closeItemModal);
+    connect(_itemModal, &OwnItemModal::saved, this, [this](const OwnShoppingItem& saved) {
+        closeItemModal();
+        _model->saveOwnItem(saved);
+        rebuildList();
+    });
+    _itemModal->nameField()->focus();
+}
+
+void ShoppingListScreenView::closeItemModal()
+{
+    if (_itemModal) {
+        _itemModal->disconnect(this);
+        discard(_itemModal);
+        _itemModal = nullptr;
+    }
+}
+
+void ShoppingListScreenView::dragSection(ShoppingCategory* dragged, const QPointF& scenePos)
+{
+    Stage* stage = SessionManager::stage();
+    if (!stage || _dragRelease.active()) {
+        return;
+    }
+    hideBubble();
+    const qreal pressY = mapFromScene(scenePos).y();
+    const qreal startY = dragged->y();
+    dragged->setZValue(DRAGGED_LAYER);
+    QPointer<ShoppingCategory> target(dragged);
+    _dragMove = stage->subscribe(nullptr, PointerEvent::Move, [this, stage, target, pressY, startY](PointerEvent& move) {
+        // A drag, not a tap: the release then reaches only the stage's listeners.
+        if (stage->isPressed()) {
+            stage->cancelPress();
+        }
+        if (target) {
+            target->setY(startY + mapFromScene(move.scenePos()).y() - pressY);
+        }
+    });
+    _dragRelease = stage->subscribe(nullptr, PointerEvent::Release, [this, target](PointerEvent& up) {
+        up.stopImmediatePropagation();
+        _dragMove.reset();
+        _dragRelease.reset();
+        if (target) {
+            dropSection(target);
+        }
+    });
+}
+
+void ShoppingListScreenView::dropSection(ShoppingCategory* dropped)
+{
+    // The dragged section goes before the first other section whose middle lies below its middle.
+    const qreal middle = dropped->y() + dropped->categoryHeight() / 2;
+    QString before;
+    for (const QString& type : shownCategories()) {
+        ShoppingCategory* other = category(type);
+        if (other != dropped && type != STAPLES && other->y() + other->categoryHeight() / 2 > middle) {
+            before = type;
+            break;
+        }
+    }
+    _model->moveSection(dropped->id(), before);
+    dropped->setZValue(0);
+    // The sections keep their rows and state; only their places change.
+    QStringList placed;
+    qreal top = 0;
+    for (const QString& type : _model->sectionOrder() + QStringList{STAPLES}) {
+        if (ShoppingCategory* shown = category(type)) {
+            shown->setY(top);
+            top += shown->categoryHeight();
+            placed << type;
+        }
+    }
+    _placedCategories = placed;
+    stopScroller();
+    startScroller();
+    settleList();
 }

@@ -2,10 +2,15 @@
 
 #include "app/view/AppScreenView.h"
 #include "shopping/event/ShoppingListEvent.h"
+#include "shopping/list/model/ShoppingListScreenModel.h"
 #include "shopping/list/view/modal/AreYouSureDelete.h"
+#include "shopping/list/view/modal/OwnItemModal.h"
 #include "shopping/view/ui/RecommendationBubble.h"
 
+#include "platform/Subscription.h"
+
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <map>
@@ -13,20 +18,32 @@
 
 class DragEvent;
 class DragVerticalUtils;
+class MessageModal;
 class PillButton;
 class ShoppingCategory;
+class TextField;
 class ShoppingListScreenModel;
 class ShoppingTitleView;
 
 // The shopping list screen: the stored list as a scrolling page of store categories
 // in their fixed order, each folding away under its title. Rows are checked off, and
 // deleted after a prompt in edit mode; rows with a recommendation open a bubble.
+// A band under the title sets how many people the list is for and adds own items;
+// kitchen staples are left off under one folded line; in edit mode the sections
+// are dragged by their grips into the user's aisle order.
 class ShoppingListScreenView : public AppScreenView
 {
     Q_OBJECT
 public:
-    // The list scrolls between the title bar and this much above the visible bottom.
-    static constexpr qreal LIST_TOP = 108;
+    // The band under the title bar: people shopped for, Add Item (Reset Order in edit mode).
+    static constexpr qreal HEAD_TOP = 108;
+    static constexpr qreal HEAD_HEIGHT = 84;
+    static inline const QString ADD_ITEM_TEXT = QStringLiteral("Add Item");
+    static inline const QString RESET_ORDER_TEXT = QStringLiteral("Reset Order");
+    // The folded section of the kitchen staples the list leaves off.
+    static inline const QString STAPLES = QStringLiteral("staples");
+    // The list scrolls between the band and this much above the visible bottom.
+    static constexpr qreal LIST_TOP = HEAD_TOP + HEAD_HEIGHT;
     static constexpr qreal LIST_BOTTOM_MARGIN = 20;
     // The bubble's distance from the left edge.
     static constexpr qreal BUBBLE_X = 40;
@@ -60,6 +77,16 @@ public:
     Sprite* list() const { return _list; }
     RecommendationBubble* bubble() const { return _bubble; }
     AreYouSureDelete* prompt() const { return _prompt; }
+    OwnItemModal* itemModal() const { return _itemModal; }
+    PillButton* fewerButton() const { return _fewer; }
+    PillButton* moreButton() const { return _more; }
+    PillButton* addItemButton() const { return _addItem; }
+    PillButton* resetOrderButton() const { return _resetOrder; }
+    // "Shopping for 1", "Shopping for 3 people".
+    QString peopleText() const;
+    // "3 staples left off", "1 staple left off".
+    static QString staplesText(int count);
+    bool isEditing() const { return _editing; }
     ShoppingTitleView* title() const { return _title; }
     Sprite* shareBar() const { return _shareBar; }
     PillButton* shareButton() const { return _shareButton; }
@@ -85,6 +112,19 @@ private:
     void handleDrag(const DragEvent& event);
     void showShareBar();
     void shareList();
+    void buildHead();
+    void buildCategories();
+    ShoppingCategory* addCategory(const QString& id, const QString& name,
+                                  const std::vector<ShoppingListScreenModel::Entry>& entries, qreal top);
+    void disposeCategory(ShoppingCategory* category);
+    // Builds every section again from the store, keeping folds, edit mode and the scroll.
+    void rebuildList();
+    void changePeople(int step);
+    void toggleStaple(const ShoppingListEvent& event);
+    void openItemModal(const OwnShoppingItem& item);
+    void closeItemModal();
+    void dragSection(ShoppingCategory* category, const QPointF& scenePos);
+    void dropSection(ShoppingCategory* category);
 
     std::unique_ptr<ShoppingListScreenModel> _model;
     Sprite* _list;
@@ -96,6 +136,20 @@ private:
     QStringList _placedCategories;
     QPointer<RecommendationBubble> _bubble;
     QPointer<AreYouSureDelete> _prompt;
+    QPointer<OwnItemModal> _itemModal;
+    Sprite* _head = nullptr;
+    TextField* _peopleLabel = nullptr;
+    PillButton* _fewer = nullptr;
+    PillButton* _more = nullptr;
+    PillButton* _addItem = nullptr;
+    PillButton* _resetOrder = nullptr;
+    // Sections the user folded (the staples line starts folded, the others open).
+    QSet<QString> _folded;
+    bool _staplesOpen = false;
+    bool _editing = false;
+    // The section being dragged to another place.
+    Subscription _dragMove;
+    Subscription _dragRelease;
     DragVerticalUtils* _scroller = nullptr;
     bool _disposed = false;
 };

@@ -9,6 +9,7 @@
 #include "utils/IngredientQuantity.h"
 #include "shopping/view/ui/CheckButton.h"
 #include "shopping/view/ui/RecommendationButton.h"
+#include "shopping/view/ui/StapleButton.h"
 #include "shopping/view/ui/WrappedLines.h"
 
 #include <QBrush>
@@ -31,6 +32,9 @@ constexpr qreal LINE_HEIGHT = 40;
 constexpr qreal TEXT_MARGIN = 30;
 constexpr qreal CHECK_X = 55;
 constexpr qreal RECOMMENDATION_X = 570;
+// The staple control at the right edge, just clear of the recommendation icon (which the
+// bubble's pointer points at, so it keeps its place).
+constexpr qreal STAPLE_X = 614;
 constexpr qreal SEPARATOR_LEFT = 30;
 constexpr qreal SEPARATOR_RIGHT = 610;
 // Shows in the margin the row uncovers when it slides right.
@@ -52,6 +56,7 @@ enum Layer
     DELETE_LAYER,
     CHECK_LAYER,
     RECOMMENDATION_LAYER,
+    STAPLE_LAYER,
     // The blocker in edit mode: every tap on the row reaches it.
     EDIT_BLOCKER_LAYER,
 };
@@ -64,7 +69,14 @@ IngredientCheckButton::IngredientCheckButton(QGraphicsItem* parent)
 
 void IngredientCheckButton::populate(const QString& typeID, const RecipeIngredient& ingredient, bool checked)
 {
+    populate(typeID, ingredient, checked, Options{IngredientQuantity::lineText(ingredient)});
+}
+
+void IngredientCheckButton::populate(const QString& typeID, const RecipeIngredient& ingredient, bool checked,
+                                     const Options& options)
+{
     _categoryID = typeID;
+    _own = options.own;
     _ingredientID = ingredient.id();
     _recommendationText = ingredient.recommendation();
     const bool hasRecommendation = !_recommendationText.isEmpty();
@@ -75,7 +87,7 @@ void IngredientCheckButton::populate(const QString& typeID, const RecipeIngredie
     _text->setWidth(textWidth);
     _text->setWordWrap(true);
     _text->setMultiline(true);
-    _text->setText(IngredientQuantity::lineText(ingredient));
+    _text->setText(options.text);
     // Every line takes LINE_HEIGHT, whatever the font's own line spacing.
     const qreal fontLineHeight = _text->textHeight() / std::max(1, _text->numLines());
     _text->setLeading(LINE_HEIGHT - fontLineHeight);
@@ -110,6 +122,17 @@ void IngredientCheckButton::populate(const QString& typeID, const RecipeIngredie
         _recommendationButton->setPos(RECOMMENDATION_X, _buttonHeight / 2);
         connect(_recommendationButton, &RecommendationButton::tapped, this,
                 &IngredientCheckButton::tapRecommendation);
+    }
+
+    if (options.stapleControl) {
+        _stapleButton = new StapleButton(this);
+        _stapleButton->setPos(STAPLE_X, _buttonHeight / 2);
+        _stapleButton->setOn(options.staple);
+        connect(_stapleButton, &StapleButton::tapped, this, [this] {
+            if (!_editing) {
+                send(ShoppingListEvent::TOGGLE_STAPLE);
+            }
+        });
     }
 
     drawStrikeThrough(fontLineHeight);
@@ -173,11 +196,24 @@ void IngredientCheckButton::setEditMode(bool flag)
         // Still the whole screen's width while the row sits further right.
         _blocker->setX(-EDIT_OFFSET);
         _deleteIcon->setVisible(true);
+        if (_stapleButton) {
+            _stapleButton->setVisible(false);
+        }
     } else {
+        if (_stapleButton) {
+            _stapleButton->setVisible(true);
+        }
         Tween::to(this, "x", 0, EDIT_SLIDE_SECONDS, Ease::QuadOut, [this] { _deleteIcon->setVisible(false); });
         _blocker->setX(0);
     }
     _blocker->setZValue(flag ? EDIT_BLOCKER_LAYER : LINE_LAYER);
+    // In edit mode the row is one delete target: its own controls take no input.
+    for (QGraphicsItem* control : {static_cast<QGraphicsItem*>(_checkButton), static_cast<QGraphicsItem*>(_recommendationButton)}) {
+        if (control) {
+            Stage::setMouseEnabled(control, !flag);
+            Stage::setMouseChildren(control, !flag);
+        }
+    }
 }
 
 void IngredientCheckButton::openRecommendation()
@@ -208,6 +244,9 @@ void IngredientCheckButton::stackParts()
     if (_recommendationButton) {
         _recommendationButton->setZValue(RECOMMENDATION_LAYER);
     }
+    if (_stapleButton) {
+        _stapleButton->setZValue(STAPLE_LAYER);
+    }
 }
 
 void IngredientCheckButton::send(const QString& type)
@@ -226,6 +265,8 @@ void IngredientCheckButton::tapBlocker()
 {
     if (_editing) {
         send(ShoppingListEvent::DELETE_INGREDIENT);
+    } else if (_own) {
+        send(ShoppingListEvent::EDIT_ITEM);
     }
 }
 

@@ -11,6 +11,7 @@ class QGraphicsPathItem;
 class QGraphicsRectItem;
 class RecipeIngredient;
 class RecommendationButton;
+class StapleButton;
 class TextField;
 
 // One row of the shopping list: the quantity and name of an ingredient, its check
@@ -27,10 +28,24 @@ public:
     static constexpr qreal EDIT_OFFSET = 75;
     static constexpr double EDIT_SLIDE_SECONDS = 0.2;
 
+    // What a row shows besides its ingredient.
+    struct Options
+    {
+        // The row text.
+        QString text;
+        // A staple control beside the text, on or off.
+        bool stapleControl = false;
+        bool staple = false;
+        // An own item: a tap on the row outside edit mode asks to edit it.
+        bool own = false;
+    };
+
     explicit IngredientCheckButton(QGraphicsItem* parent = nullptr);
 
     // Builds the row for the ingredient line of category typeID, then shows it checked or not.
     void populate(const QString& typeID, const RecipeIngredient& ingredient, bool checked = false);
+    // The same with the row text and controls given.
+    void populate(const QString& typeID, const RecipeIngredient& ingredient, bool checked, const Options& options);
     // The checked look: grey text struck through on a light background. The store is not touched.
     void check();
     // The unchecked look: black text under a separator line.
@@ -55,9 +70,12 @@ public:
     // The parts that take taps (the recommendation icon is none without a recommendation).
     CheckButton* checkButton() const { return _checkButton; }
     RecommendationButton* recommendationButton() const { return _recommendationButton; }
+    // The staple control, or none.
+    StapleButton* stapleButton() const { return _stapleButton; }
 
 signals:
-    // check_ingredient, delete_ingredient, show_recommendation and hide_recommendation, bubbling.
+    // check_ingredient, delete_ingredient, show_recommendation, hide_recommendation,
+    // toggle_staple and edit_item, bubbling.
     void shoppingListEvent(const ShoppingListEvent& event);
 
 private:
@@ -77,6 +95,7 @@ private:
     bool _checked = false;
     bool _editing = false;
     bool _recommendationOpen = false;
+    bool _own = false;
 
     QGraphicsLineItem* _line = nullptr;
     QGraphicsRectItem* _checkedBackground = nullptr;
@@ -86,4 +105,5 @@ private:
     Sprite* _blocker = nullptr;
     CheckButton* _checkButton = nullptr;
     RecommendationButton* _recommendationButton = nullptr;
+    StapleButton* _stapleButton = nullptr;
 };

@@ -27,12 +27,19 @@ public:
     void close();
     // The arrow's rotation in degrees.
     qreal iconRotation() const;
+    // Shows the grip that drags the section to another place (edit mode), or hides it.
+    void showGrip(bool shown);
+    // The grip at the bar's right end; on display only while shown.
+    Sprite* grip() const { return _grip; }
 
 signals:
     // A press and a release on the title.
     void tapped();
+    // A press on the grip, at the scene point; the press goes no further.
+    void gripPressed(const QPointF& scenePos);
 
 private:
     TextField* _text;
     Sprite* _icon;
+    Sprite* _grip;
 };

@@ -29,13 +29,18 @@ void ShoppingCategory::populate(const QString& type, const QString& typeName,
 {
     _id = type;
     _title->setText(typeName);
+    connect(_title, &CategoryTitleButton::gripPressed, this, [this](const QPointF& scenePos) {
+        emit gripPressed(this, scenePos);
+    });
     connect(_title, &CategoryTitleButton::tapped, this, [this] {
         emit shoppingListEvent(
             ShoppingListEvent(_isOpen ? ShoppingListEvent::HIDE_CATEGORY : ShoppingListEvent::SHOW_CATEGORY, _id));
     });
     for (const ShoppingListScreenModel::Entry& entry : ingredients) {
         auto* row = new IngredientCheckButton(_rowsArea);
-        row->populate(type, entry.ingredient, entry.checked);
+        const bool catalogueRow = !entry.own;
+        row->populate(type, entry.ingredient, entry.checked,
+                      IngredientCheckButton::Options{entry.text, catalogueRow, entry.staple, entry.own});
         connect(row, &IngredientCheckButton::shoppingListEvent, this, [this](const ShoppingListEvent& event) {
             if (event.bubbles()) {
                 emit shoppingListEvent(event);
@@ -71,6 +76,7 @@ void ShoppingCategory::close()
 
 void ShoppingCategory::setEditMode(bool flag)
 {
+    _title->showGrip(flag && _movable);
     for (IngredientCheckButton* row : _rows) {
         row->setEditMode(flag);
     }

@@ -30,7 +30,9 @@ public:
     void open();
     // Takes the rows off the display and turns the title's arrow right.
     void close();
-    // Passes edit mode to every row.
+    // Whether edit mode shows the grip that drags the section to another place.
+    void setMovable(bool movable) { _movable = movable; }
+    // Passes edit mode to every row, and shows the grip of a movable section.
     void setEditMode(bool flag);
     // Removes the row and closes the gap it leaves.
     void removeIngredient(const QString& ingredientID);
@@ -64,6 +66,8 @@ public:
 signals:
     // hide_category or show_category from the title; the rows' events relayed.
     void shoppingListEvent(const ShoppingListEvent& event);
+    // A press on the title's grip in edit mode, at the scene point.
+    void gripPressed(ShoppingCategory* category, const QPointF& scenePos);
 
 private:
     void restackRows();
@@ -71,6 +75,7 @@ private:
 
     QString _id;
     bool _isOpen = true;
+    bool _movable = false;
     CategoryTitleButton* _title;
     // Owned by the category even while folded away.
     Sprite* _rowsArea;
