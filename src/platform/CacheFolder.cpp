@@ -19,7 +19,8 @@ FolderLocation& folder()
 // Every entry of the folder but its subfolders: links (to folders too) and pipes included.
 QFileInfoList entries(const QString& path)
 {
-    QFileInfoList found = QDir(path).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QFileInfoList found =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     found.removeIf([](const QFileInfo& entry) { return entry.isDir() && !entry.isSymLink(); });
     return found;
 }

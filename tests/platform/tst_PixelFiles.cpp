@@ -171,7 +171,8 @@ void TestPixelFiles::theFolderKeepsTheLeastRecentlyUsedWithinItsBudget()
     QVERIFY(!QFile::exists(placeOf(QStringLiteral("oldest")).file));
     QCOMPARE(CacheFolder::usage().bytes, 2 * fileBytes);
     CacheFolder::keepWithin(fileBytes);
-    QCOMPARE(entries(CacheFolder::path()), QStringList{QFileInfo(placeOf(QStringLiteral("read lately")).file).fileName()});
+    const QString readLately = QFileInfo(placeOf(QStringLiteral("read lately")).file).fileName();
+    QCOMPARE(entries(CacheFolder::path()), QStringList{readLately});
     CacheFolder::keepWithin(0);
     QVERIFY(entries(CacheFolder::path()).isEmpty());
 }
