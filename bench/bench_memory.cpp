@@ -2,7 +2,7 @@
 // detail at a large phone's resolution, and what is still resident at the end, each visit in
 // a fresh process of this binary: on the first start and on a later one (artwork read back
 // from the cache folder), against a plain Graphics View showing the same list and pictures in
-// the same run.
+// the same run. Each visit of the app also prints what drawing holds at its end.
 #include "AppHarness.h"
 #include "WindowFrame.h"
 #include "PlainList.h"
@@ -15,6 +15,7 @@
 #include "app/model/RecipeManager.h"
 #include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
+#include "platform/render/RenderHoldings.h"
 #include "platform/render/StageView.h"
 
 #include <QApplication>
@@ -46,7 +47,8 @@ void slideTo(AppHarness& app, const QString& screen)
     framesFor(app, 1000);
 }
 
-void visitApp()
+// Returns what drawing holds at the end of the visit.
+QString visitApp()
 {
     TestDevice device;
     device.screen = SCREEN;
@@ -77,6 +79,7 @@ void visitApp()
     SessionManager::setMealCategory(MealCategories::LUNCH);
     SessionManager::setActivity(SessionActivity::DISPLAY_MEAL);
     slideTo(app, AppScreenName::MEALS_DETAIL);
+    return RenderHoldings::report();
 }
 
 void visitPlain()
@@ -99,6 +102,8 @@ struct Resident
 {
     double peak = 0;
     double atEnd = 0;
+    // What the app's drawing held at the end (none for the plain program).
+    QString held;
 };
 
 // The child's peak resident memory and what is resident at its end, in MiB; drawings kept on
@@ -113,8 +118,9 @@ Resident childMemory(const QString& visit, const QString& cacheFolder = QString(
     }
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(VISIT_FLAG) + visit});
     child.waitForFinished(120000);
-    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-    return Resident{figures.value(0).toDouble(), figures.value(1).toDouble()};
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    const QList<QByteArray> figures = lines.value(0).split(' ');
+    return Resident{figures.value(0).toDouble(), figures.value(1).toDouble(), QString::fromUtf8(lines.value(1))};
 }
 
 void BM_PeakMemoryAfterVisit(benchmark::State& state)
@@ -135,6 +141,8 @@ void BM_PeakMemoryAfterVisit(benchmark::State& state)
     state.counters["ratio"] = app.peak / std::max(1e-9, plain.peak);
     state.counters["app_end_MiB"] = app.atEnd;
     state.counters["plain_end_MiB"] = plain.atEnd;
+    std::printf("First start, at the end: %s\nLater start, at the end: %s\n", qPrintable(app.held),
+                qPrintable(later.held));
 }
 BENCHMARK(BM_PeakMemoryAfterVisit)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
@@ -144,12 +152,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc == 2 && std::strncmp(argv[1], VISIT_FLAG, std::strlen(VISIT_FLAG)) == 0) {
+        QString held;
         if (std::strcmp(argv[1] + std::strlen(VISIT_FLAG), "app") == 0) {
-            visitApp();
+            held = visitApp();
         } else {
             visitPlain();
         }
-        std::printf("%.1f %.1f\n", processMiB("VmHWM:"), processMiB("VmRSS:"));
+        std::printf("%.1f %.1f\n%s\n", processMiB("VmHWM:"), processMiB("VmRSS:"), qPrintable(held));
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"
+#include "platform/render/PixelFiles.h"
 #include "platform/render/StageView.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("com.plumleaf.diva"));
 
     Artwork::registerAll();
+    PixelFiles::tidyFolder();
 
     // --window-size WxH shows the app in another phone shape, e.g. 360x780.
     QCommandLineParser options;

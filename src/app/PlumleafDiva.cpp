@@ -14,7 +14,6 @@
 #include "app/view/AppScreenView.h"
 #include "app/view/AppView.h"
 #include "platform/render/AssetLibrary.h"
-#include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/Stage.h"
@@ -22,7 +21,6 @@
 
 #include <QBrush>
 #include <QGraphicsRectItem>
-#include <QPointer>
 #include <QPen>
 
 #include <cmath>
@@ -56,19 +54,8 @@ PlumleafDiva::PlumleafDiva(Stage* stage)
         _appView->setScreen(event.newScreen()->screenName(), event.disposeOld(), event.transition());
     });
     // What the screens hide is not drawn on every frame.
-    connect(_appView, &AppView::displayChanged, this, [this] {
-        _background->setVisible(!_appView->coversBackground());
-        // Hidden under the first screen (the title), it is drawn ahead, after that screen's
-        // first frame, for when it shows.
-        if (!_background->isVisible() && !_backgroundDrawnAhead) {
-            _backgroundDrawnAhead = true;
-            Clock::instance().callAfter(0, [background = QPointer<QGraphicsObject>(_background)] {
-                if (background) {
-                    AssetLibrary::drawAhead(background);
-                }
-            });
-        }
-    });
+    connect(_appView, &AppView::displayChanged, this,
+            [this] { _background->setVisible(!_appView->coversBackground()); });
     _appView->setParentItem(this);
 
     if (isIOS7()) {
@@ -126,9 +113,11 @@ void PlumleafDiva::computeLayoutRects()
 
 void PlumleafDiva::layBackground()
 {
-    _background = AssetLibrary::createClip(QStringLiteral("BackgroundGreenBurst_spr"));
-    // Hidden under opaque screens, it frees its eight or so MiB at a large phone's size.
-    AssetLibrary::releaseWhileHidden(_background);
+    // Hidden under opaque screens, it frees its eight or so MiB at a large phone's size; hidden
+    // under the first screen (the title), it is drawn ahead for when it shows.
+    _background = AssetLibrary::createClip(
+        QStringLiteral("BackgroundGreenBurst_spr"),
+        {.keptOnDisk = true, .releasedWhileHidden = true, .drawnAheadWhileHidden = true});
     Stage::setMouseEnabled(_background, false);
     Stage::setMouseChildren(_background, false);
     ResizeUtils::contain(_background, AppConfig::SCREEN_RECT, AppConfig::BOUNDS_RECT);
@@ -138,7 +127,7 @@ void PlumleafDiva::layBackground()
     }
     // It never moves: what lies below the screen's bottom is not drawn.
     const qreal screenBottom = _background->mapFromParent(QPointF(0, AppConfig::SCREEN_RECT.bottom())).y();
-    AssetLibrary::showOnly(_background, QRectF(0, 0, _background->boundingRect().width(), std::ceil(screenBottom)));
+    _background->showOnly(QRectF(0, 0, _background->boundingRect().width(), std::ceil(screenBottom)));
     _background->setParentItem(this);
     _background->setZValue(-1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/ArtworkClip.h"
 #include "platform/render/Sprite.h"
 
 #include <QMetaObject>
@@ -32,8 +33,7 @@ private:
 
     AppModel* _appModel = nullptr;
     QPointer<AppView> _appView;
-    QGraphicsObject* _background = nullptr;
-    bool _backgroundDrawnAhead = false;
+    ArtworkClip* _background = nullptr;
     QMetaObject::Connection _firstLoadEnd;
     QMetaObject::Connection _nextLoadEnd;
 };

@@ -43,8 +43,8 @@ QStringList Artwork::names()
     return registeredNames();
 }
 
-void Artwork::add(const QString& name, const QSizeF& size, AssetLibrary::Paint paint, bool inBands)
+void Artwork::add(const QString& name, const QSizeF& size, AssetLibrary::Paint paint)
 {
-    AssetLibrary::registerAsset(name, size, std::move(paint), inBands);
+    AssetLibrary::registerAsset(name, size, std::move(paint));
     registeredNames() << name;
 }

@@ -14,7 +14,6 @@ public:
     static void registerAll();
     // The names of every asset registered by registerAll(), in registration order.
     static QStringList names();
-    // Registers one asset and records its name; used by the artwork groups. See
-    // AssetLibrary::registerAsset for inBands.
-    static void add(const QString& name, const QSizeF& size, AssetLibrary::Paint paint, bool inBands = false);
+    // Registers one asset and records its name; used by the artwork groups.
+    static void add(const QString& name, const QSizeF& size, AssetLibrary::Paint paint);
 };

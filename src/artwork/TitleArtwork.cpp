@@ -95,7 +95,7 @@ void paintBackground(QPainter& painter)
 
 void TitleArtwork::registerAssets()
 {
-    // The first start's first frame waits for it: painted in bands. It strokes no line
-    // narrower than a unit and fills no turned rectangle.
-    Artwork::add(QStringLiteral("BackgroundTitleScreen_spr"), BACKGROUND_EXTENT, paintBackground, true);
+    // It strokes no line narrower than a unit and fills no turned rectangle: it may be
+    // painted in bands.
+    Artwork::add(QStringLiteral("BackgroundTitleScreen_spr"), BACKGROUND_EXTENT, paintBackground);
 }

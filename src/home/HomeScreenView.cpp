@@ -45,7 +45,7 @@ HomeScreenView::HomeScreenView()
     _view = new Sprite(this);
     _dragContainer = new DragContainer(_view);
 
-    _background = AssetLibrary::createClip(QStringLiteral("BackgroundGreenBurst_spr"));
+    _background = AssetLibrary::createClip(QStringLiteral("BackgroundGreenBurst_spr"), {.keptOnDisk = true});
     Stage::setMouseChildren(_background, false);
     _background->setY(-40 / Button::effectScale());
 

@@ -27,7 +27,7 @@ IntroScreenView::IntroScreenView()
     const qreal visibleWidth = AppConfig::BOUNDS_RECT.width();
     const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
 
-    _background = AssetLibrary::createClip(QStringLiteral("BackgroundIntro_spr"), this);
+    _background = AssetLibrary::createClip(QStringLiteral("BackgroundIntro_spr"), {.keptOnDisk = true}, this);
     // Raised by 40 device pixels when the canvas is scaled to the screen's width.
     if (!Device::instance().osName().contains(QLatin1String("iPhone OS 7"))) {
         _background->setY(-40 * AppConfig::APP_WIDTH / AppConfig::SCREEN_RECT.width());

@@ -47,13 +47,15 @@ TitleScreenView::TitleScreenView()
         _model->init();
     }
     _view = new Sprite(this);
-    _background = AssetLibrary::createClip(BACKGROUND);
+    // The first start's first frame waits for it: painted in bands. Drawn for the tallest
+    // phone, it is kept only down to this one's visible bottom until the screen scrolls.
+    _background = AssetLibrary::createClip(
+        BACKGROUND, {.keptOnDisk = true,
+                     .paintedInBands = true,
+                     .visiblePart = QRectF(0, 0, AssetLibrary::size(BACKGROUND).width(),
+                                           std::ceil(AppConfig::BOUNDS_RECT.height() - BACKGROUND_Y))});
     Stage::setMouseChildren(_background, false);
     _background->setY(BACKGROUND_Y);
-    // Drawn for the tallest phone, it is kept only down to this one's visible bottom until
-    // the screen scrolls.
-    AssetLibrary::showOnly(_background, QRectF(0, 0, _background->boundingRect().width(),
-                                               std::ceil(AppConfig::BOUNDS_RECT.height() - BACKGROUND_Y)));
 
     _caption = new TextField();
     _caption->setFont(QStringLiteral("BurbankSmall"), 25, true);
@@ -203,7 +205,7 @@ void TitleScreenView::showPicture(const QImage& image)
 void TitleScreenView::enableScrolling()
 {
     // Scrolled, it may show any part of its background.
-    AssetLibrary::showOnly(_background, QRectF(QPointF(0, 0), AssetLibrary::size(BACKGROUND)));
+    _background->showOnly(QRectF());
     _scroller = new DragVerticalUtils(this);
     connect(_scroller, &DragVerticalUtils::dragEvent, this, &TitleScreenView::handleDrag);
     const bool iOS7 = Device::instance().osName().contains(QLatin1String("iPhone OS 7"));

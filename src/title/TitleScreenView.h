@@ -2,6 +2,7 @@
 
 #include "app/view/AppScreenView.h"
 #include "app/vo/Sponsor.h"
+#include "platform/render/ArtworkClip.h"
 #include "platform/render/Bitmap.h"
 #include "platform/Subscription.h"
 
@@ -64,7 +65,7 @@ private:
 
     TitleScreenModel* _model = nullptr;
     Sprite* _view = nullptr;
-    QGraphicsObject* _background = nullptr;
+    ArtworkClip* _background = nullptr;
     TextField* _caption = nullptr;
     QGraphicsRectItem* _fill = nullptr;
     QPointer<Bitmap> _sponsorImage;

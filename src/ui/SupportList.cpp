@@ -16,8 +16,8 @@ constexpr qreal SCROLL_WINDOW_SHORTFALL = 20;
 SupportList::SupportList(const QString& splashAsset, QGraphicsItem* parent)
     : Sprite(parent)
 {
-    AssetLibrary::createClip(splashAsset, this);
-    AssetLibrary::createClip(QStringLiteral("LightBackgroundGradient_spr"), this)->setY(ROWS_TOP);
+    AssetLibrary::createClip(splashAsset, {.keptOnDisk = true}, this);
+    AssetLibrary::createClip(QStringLiteral("LightBackgroundGradient_spr"), {.keptOnDisk = true}, this)->setY(ROWS_TOP);
 }
 
 SupportList::~SupportList()

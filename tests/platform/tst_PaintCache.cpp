@@ -134,7 +134,7 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
     view.scale(1.69, 1.69);
     // A new clip in a new process: nothing kept in memory, so only the disk can spare the paint.
     const auto showClip = [&](QPointF at = QPointF(10.37, 4.81)) {
-        QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Burst_spr"));
+        QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Burst_spr"), {.keptOnDisk = true});
         clip->setPos(at);
         stage.addItem(clip);
         const QImage shown = frame(view);
@@ -190,9 +190,9 @@ void TestPaintCache::aClipShownInPartLooksTheSameThere()
         Stage stage;
         StageView view(&stage, QSize(200, 200));
         view.scale(1.69, 1.69);
-        QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Tall_spr"));
+        ArtworkClip* clip = AssetLibrary::createClip(QStringLiteral("Tall_spr"), {.keptOnDisk = true});
         if (inPart) {
-            AssetLibrary::showOnly(clip, QRectF(0, 0, 100, 120));
+            clip->showOnly(QRectF(0, 0, 100, 120));
             [&] { QCOMPARE(clip->boundingRect(), QRectF(0, 0, 100, 120)); }();
         }
         clip->setPos(3.71, -0.37);
@@ -219,8 +219,8 @@ void TestPaintCache::aBackdropHiddenGivesUpItsPixels()
     Stage stage;
     StageView view(&stage, QSize(600, 600));
     view.scale(1.69, 1.69);
-    QGraphicsObject* backdrop = AssetLibrary::createClip(QStringLiteral("Backdrop_spr"));
-    AssetLibrary::releaseWhileHidden(backdrop);
+    QGraphicsObject* backdrop =
+        AssetLibrary::createClip(QStringLiteral("Backdrop_spr"), {.keptOnDisk = true, .releasedWhileHidden = true});
     backdrop->setPos(2.3, 0);
     stage.addItem(backdrop);
     const auto hideAndShow = [&] {
@@ -306,35 +306,38 @@ void TestPaintCache::aClipDrawnAheadIsReadBack()
     Stage stage;
     StageView view(&stage, QSize(600, 600));
     view.scale(1.69, 1.69);
-    QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Ahead_spr"));
+    Clock::instance().setManual(true);
+    const AssetLibrary::ClipOptions ahead{.keptOnDisk = true, .drawnAheadWhileHidden = true};
+    QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Ahead_spr"), ahead);
     clip->setPos(10.37, 4.81);
-    clip->hide();
     stage.addItem(clip);
-    AssetLibrary::drawAhead(clip);
+    clip->hide();
+    Clock::instance().advance(0);
     // Needed at once: the worker's pixels are waited for, not drawn twice.
     clip->show();
     const QImage shown = frame(view);
     QCOMPARE(painted.load(), 1);
     // Kept in the folder: a new clip reads them, and drawing ahead again does nothing.
-    QGraphicsObject* again = AssetLibrary::createClip(QStringLiteral("Ahead_spr"));
+    QGraphicsObject* again = AssetLibrary::createClip(QStringLiteral("Ahead_spr"), ahead);
     again->setPos(clip->pos());
     delete clip;
-    again->hide();
     stage.addItem(again);
-    AssetLibrary::drawAhead(again);
+    again->hide();
+    Clock::instance().advance(0);
     again->show();
     QCOMPARE(frame(view), shown);
     QCOMPARE(painted.load(), 1);
     // The same pixels as drawn in place.
     const QTemporaryDir emptyCache;
     CacheFolder::setPath(emptyCache.path());
-    QGraphicsObject* drawnHere = AssetLibrary::createClip(QStringLiteral("Ahead_spr"));
+    QGraphicsObject* drawnHere = AssetLibrary::createClip(QStringLiteral("Ahead_spr"), {.keptOnDisk = true});
     drawnHere->setPos(again->pos());
     delete again;
     stage.addItem(drawnHere);
     QCOMPARE(frame(view), shown);
     QCOMPARE(painted.load(), 2);
     delete drawnHere;
+    Clock::instance().setManual(false);
     CacheFolder::setPath(QString());
 }
 

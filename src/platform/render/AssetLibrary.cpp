@@ -2,11 +2,9 @@
 
 #include "platform/render/Bitmap.h"
 #include "platform/DebugLog.h"
-#include "platform/render/PaintCache.h"
+#include "platform/render/RenderBudget.h"
 
 #include <QCache>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QPainter>
 
 #include <map>
@@ -17,7 +15,6 @@ struct Artwork
 {
     QSizeF size;
     AssetLibrary::Paint paint;
-    bool inBands;
 };
 
 std::map<QString, Artwork>& artworks()
@@ -29,7 +26,7 @@ std::map<QString, Artwork>& artworks()
 // Bitmaps drawn lately, by name and scale: a screen made again copies them. Cost in KiB.
 QCache<QString, QImage>& drawnBitmaps()
 {
-    static QCache<QString, QImage> cache(32 * 1024);
+    static QCache<QString, QImage> cache(RenderBudget::BITMAP_CACHE_KIB);
     return cache;
 }
 
@@ -47,99 +44,22 @@ const Artwork* find(const QString& name)
     }
     return &found->second;
 }
-
-// How a clip draws its artwork.
-void paintArtwork(QPainter& canvas, const AssetLibrary::Paint& paint)
-{
-    canvas.setRenderHint(QPainter::Antialiasing);
-    paint(canvas);
 }
 
-// Vector artwork, kept as device pixels: slides and scrolls only move it, and gradients
-// and paths over a whole screen are far too slow to paint again on every frame.
-class ClipItem : public QGraphicsObject
+void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint)
 {
-public:
-    ClipItem(const QString& name, const Artwork* artwork, QGraphicsItem* parent)
-        : QGraphicsObject(parent)
-        , _artwork(artwork)
-    {
-        // Registered artwork never changes: large drawings are kept between starts.
-        _pixels.keepOnDisk(name);
-        if (artwork && artwork->inBands) {
-            _pixels.paintInBands();
-        }
-    }
-    QRectF boundingRect() const override
-    {
-        if (!_artwork) {
-            return QRectF();
-        }
-        const QRectF whole(QPointF(0, 0), _artwork->size);
-        return _shown.isNull() ? whole : whole & _shown;
-    }
-    void showOnly(const QRectF& part)
-    {
-        prepareGeometryChange();
-        _shown = part;
-        _pixels.invalidate();
-    }
-    void releaseWhileHidden()
-    {
-        _releaseWhileHidden = true;
-    }
-    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override
-    {
-        if (change == ItemVisibleHasChanged && !value.toBool() && _releaseWhileHidden) {
-            _pixels.invalidate();
-        }
-        return QGraphicsObject::itemChange(change, value);
-    }
-    void drawAhead()
-    {
-        const QGraphicsScene* stage = scene();
-        if (!_artwork || !stage || stage->views().isEmpty()) {
-            return;
-        }
-        const QGraphicsView* view = stage->views().first();
-        // The worker holds its own copy of the artwork's paint.
-        _pixels.drawAhead(boundingRect(), deviceTransform(view->viewportTransform()), view->renderHints(),
-                          [paint = _artwork->paint](QPainter& canvas) { paintArtwork(canvas, paint); });
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        if (_artwork) {
-            _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) { paintArtwork(canvas, _artwork->paint); });
-        }
-    }
-
-private:
-    const Artwork* _artwork;
-    QRectF _shown;
-    bool _releaseWhileHidden = false;
-    PaintCache _pixels;
-};
-
-// Acts on clip when it is one of the library's clips; anything else is left alone.
-template <typename Act>
-void onClip(QGraphicsObject* clip, Act act)
-{
-    if (auto* item = dynamic_cast<ClipItem*>(clip)) {
-        act(*item);
-    }
-}
-
-}
-
-void AssetLibrary::registerAsset(const QString& name, const QSizeF& size, Paint paint, bool inBands)
-{
-    artworks()[name] = Artwork{size, std::move(paint), inBands};
+    artworks()[name] = Artwork{size, std::move(paint)};
     drawnBitmaps().clear();
 }
 
 void AssetLibrary::setBitmapCacheLimit(qsizetype kib)
 {
     drawnBitmaps().setMaxCost(kib);
+}
+
+qsizetype AssetLibrary::keptBitmapKib()
+{
+    return drawnBitmaps().totalCost();
 }
 
 bool AssetLibrary::has(const QString& name)
@@ -153,24 +73,16 @@ QSizeF AssetLibrary::size(const QString& name)
     return found == artworks().end() ? QSizeF() : found->second.size;
 }
 
-QGraphicsObject* AssetLibrary::createClip(const QString& name, QGraphicsItem* parent)
+ArtworkClip* AssetLibrary::createClip(const QString& name, const ClipOptions& options, QGraphicsItem* parent)
 {
-    return new ClipItem(name, find(name), parent);
+    const Artwork* artwork = find(name);
+    return new ArtworkClip(name, artwork ? artwork->size : QSizeF(), artwork ? &artwork->paint : nullptr, options,
+                           parent);
 }
 
-void AssetLibrary::showOnly(QGraphicsObject* clip, const QRectF& part)
+ArtworkClip* AssetLibrary::createClip(const QString& name, QGraphicsItem* parent)
 {
-    onClip(clip, [&part](ClipItem& item) { item.showOnly(part); });
-}
-
-void AssetLibrary::releaseWhileHidden(QGraphicsObject* clip)
-{
-    onClip(clip, [](ClipItem& item) { item.releaseWhileHidden(); });
-}
-
-void AssetLibrary::drawAhead(QGraphicsObject* clip)
-{
-    onClip(clip, [](ClipItem& item) { item.drawAhead(); });
+    return createClip(name, ClipOptions(), parent);
 }
 
 QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* parent)

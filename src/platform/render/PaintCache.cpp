@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/render/PixelFiles.h"
+#include "platform/render/RenderHoldings.h"
 
 #include <algorithm>
 
@@ -68,6 +69,16 @@ QTransform shapeOf(const QTransform& world)
 {
     return QTransform(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
 }
+
+qint64 bytesOf(const QPixmap& pixels)
+{
+    return qint64(pixels.width()) * pixels.height() * pixels.depth() / 8;
+}
+}
+
+PaintCache::~PaintCache()
+{
+    hold(QPixmap());
 }
 
 void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& paint)
@@ -106,7 +117,7 @@ QPixmap PaintCache::keep(const QPixmap& pixels, const QPointF& deviceTopLeft, co
     if (saved * CUT_SHARE < qint64(pixels.width()) * pixels.height()) {
         part = pixels.rect();
     }
-    _kept = part == pixels.rect() ? pixels : pixels.copy(part);
+    hold(part == pixels.rect() ? pixels : pixels.copy(part));
     _shape = shapeOf(world);
     _fromOrigin = deviceTopLeft + QPointF(part.topLeft()) - world.map(QPointF(0, 0));
     return _kept;
@@ -126,7 +137,13 @@ void PaintCache::drawPixels(QPainter* painter) const
 
 void PaintCache::invalidate()
 {
-    _kept = QPixmap();
+    hold(QPixmap());
+}
+
+void PaintCache::hold(const QPixmap& pixels)
+{
+    RenderHoldings::keptChanged(bytesOf(_kept), bytesOf(pixels));
+    _kept = pixels;
 }
 
 void PaintCache::keepOnDisk(const QString& name)
@@ -190,7 +207,7 @@ std::optional<PixelFiles::Place> PaintCache::placeOnDisk(const QRect& area, cons
     // One file for the drawing at this size: made at another sub-pixel phase (in mid-slide),
     // its pixels replace those kept, rather than adding a file for every phase.
     const QString drawing = _diskName + u'@' + QString::number(area.width()) + u'x' + QString::number(area.height());
-    return PixelFiles::place(drawing, diskKey(area, world, hints));
+    return PixelFiles::place(drawing, diskKey(area, world, hints), area.size());
 }
 
 QString PaintCache::diskKey(const QRect& area, const QTransform& world, QPainter::RenderHints hints) const

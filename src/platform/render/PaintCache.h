@@ -23,6 +23,7 @@ public:
     using Paint = std::function<void(QPainter&)>;
 
     PaintCache() = default;
+    ~PaintCache();
     PaintCache(const PaintCache&) = delete;
     PaintCache& operator=(const PaintCache&) = delete;
 
@@ -52,6 +53,8 @@ public:
     void drawAhead(const QRectF& bounds, const QTransform& world, QPainter::RenderHints hints, const Paint& paint);
 
 private:
+    // Keeps pixels in place of those kept (a null pixmap: none), as RenderHoldings counts them.
+    void hold(const QPixmap& pixels);
     // Makes the pixels of area (device pixels) under world: read from disk, or painted.
     QPixmap make(const QRect& area, const QTransform& world, QPainter::RenderHints hints, const Paint& paint);
     // Where the pixels of area under world are kept on disk: none for a small or unnamed drawing.

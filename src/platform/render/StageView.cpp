@@ -1,29 +1,21 @@
 #include "platform/render/StageView.h"
 
+#include "platform/DebugLog.h"
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"
+#include "platform/render/RenderBudget.h"
+#include "platform/render/RenderHoldings.h"
 
 #include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPixmapCache>
 #include <QScreen>
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
-// How many windows' worth of pixels the runtime's pixmap cache holds: what it renders for
-// itself, such as an effect's source, for the screen on display and the one sliding in.
-constexpr qint64 CACHED_WINDOWS = 2;
-// Buffers of a screen's size (4 MiB and up at a large phone's) come from the system and go
-// back to it when freed, leaving no holes in the heap; the heap keeps up to twice that free at
-// its top, so smaller buffers are not handed back and faulted in again on every screen.
-constexpr int OWN_MAPPING_BYTES = 4 * 1024 * 1024;
-constexpr int KEPT_FREE_BYTES = 2 * OWN_MAPPING_BYTES;
+// Writes what drawing holds to the debug log.
+constexpr int REPORT_KEY = Qt::Key_F12;
 
 // Whether the opaque area, placed on the scene by toScene, holds all of area.
 bool opaqueOver(const QPainterPath& opaque, const QTransform& toScene, const QRectF& area)
@@ -74,14 +66,7 @@ StageView::StageView(Stage* stage, const QSize& size)
     // the window's own background fill under that would be one more window of pixels a frame.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size);
-    // Drawings kept as device pixels (artwork, texts, pictures, filter layers) live with
-    // their items; only the runtime's own cache is bounded here.
-    const qint64 windowKilobytes = qint64(size.width()) * size.height() * 4 / 1024;
-    QPixmapCache::setCacheLimit(int(CACHED_WINDOWS * windowKilobytes));
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
-    mallopt(M_TRIM_THRESHOLD, KEPT_FREE_BYTES);
-#endif
+    RenderBudget::applyFor(size);
     stage->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     connect(stage, &Stage::redrawRequested, this, [this] { viewport()->repaint(); });
 }
@@ -110,6 +95,11 @@ void StageView::drawBackground(QPainter* painter, const QRectF& rect)
 
 void StageView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == REPORT_KEY) {
+        DebugLog::log(RenderHoldings::report());
+        event->accept();
+        return;
+    }
     const int code = KeyInput::codeForQtKey(event->key());
     if (code == 0) {
         QGraphicsView::keyPressEvent(event);

@@ -5,7 +5,7 @@
 class Stage;
 
 // The window onto the stage: shows it 1:1 in device pixels and turns key presses
-// into the app's key codes.
+// into the app's key codes (F12 writes what drawing holds to the debug log).
 class StageView : public QGraphicsView
 {
     Q_OBJECT
