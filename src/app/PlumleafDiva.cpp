@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
+#include "platform/OneShotTimer.h"
 #include "platform/Stage.h"
 #include "utils/ResizeUtils.h"
 
@@ -25,12 +26,16 @@
 #include <QPen>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 bool isIOS7()
 {
     return Device::instance().osName().contains(QLatin1String("iPhone OS 7"));
 }
+
+// How long the window's size must rest before a series of changes is laid out.
+constexpr qint64 RESIZE_REST_MS = 100;
 
 QString rectText(const QRectF& rect)
 {
@@ -55,19 +60,7 @@ PlumleafDiva::PlumleafDiva(Stage* stage)
         _appView->setScreen(event.newScreen()->screenName(), event.disposeOld(), event.transition());
     });
     // What the screens hide is not drawn on every frame.
-    connect(_appView, &AppView::displayChanged, this, [this] {
-        _background->setVisible(!_appView->coversBackground());
-        // Hidden under the first screen (the title), it is drawn ahead, after that screen's
-        // first frame, for when it shows.
-        if (!_background->isVisible() && !_backgroundDrawnAhead) {
-            _backgroundDrawnAhead = true;
-            Clock::instance().callAfter(0, [background = QPointer<QGraphicsObject>(_background)] {
-                if (background) {
-                    AssetLibrary::drawAhead(background);
-                }
-            });
-        }
-    });
+    connect(_appView, &AppView::displayChanged, this, &PlumleafDiva::showBackgroundAsNeeded);
     _appView->setParentItem(this);
 
     if (isIOS7()) {
@@ -79,6 +72,13 @@ PlumleafDiva::PlumleafDiva(Stage* stage)
 
     StartupCommand().execute();
 
+    _resizeRest = new OneShotTimer(RESIZE_REST_MS, this);
+    connect(_resizeRest, &OneShotTimer::fired, this, [this] {
+        if (std::exchange(_resizedWhileResting, false)) {
+            relayout();
+        }
+    });
+    connect(&Device::instance(), &Device::screenResized, this, &PlumleafDiva::onScreenResized);
     connect(&Device::instance(), &Device::activated, this, &PlumleafDiva::onActivate);
     connect(&Device::instance(), &Device::deactivated, this, &PlumleafDiva::onDeactivate);
 
@@ -142,6 +142,46 @@ void PlumleafDiva::layBackground()
     AssetLibrary::showOnly(_background, QRectF(0, 0, _background->boundingRect().width(), std::ceil(screenBottom)));
     _background->setParentItem(this);
     _background->setZValue(-1);
+}
+
+void PlumleafDiva::showBackgroundAsNeeded()
+{
+    _background->setVisible(!_appView->coversBackground());
+    // Hidden under the first screen (the title), it is drawn ahead, after that screen's
+    // first frame, for when it shows.
+    if (!_background->isVisible() && !_backgroundDrawnAhead) {
+        _backgroundDrawnAhead = true;
+        Clock::instance().callAfter(0, [background = QPointer<QGraphicsObject>(_background)] {
+            if (background) {
+                AssetLibrary::drawAhead(background);
+            }
+        });
+    }
+}
+
+void PlumleafDiva::onScreenResized()
+{
+    if (_resizeRest->isRunning()) {
+        _resizedWhileResting = true;
+    } else {
+        relayout();
+    }
+    _resizeRest->start();
+}
+
+void PlumleafDiva::relayout()
+{
+    const QRectF bounds = AppConfig::BOUNDS_RECT;
+    const QRectF screen = AppConfig::SCREEN_RECT;
+    computeLayoutRects();
+    if (AppConfig::BOUNDS_RECT == bounds && AppConfig::SCREEN_RECT == screen) {
+        return;
+    }
+    delete std::exchange(_background, nullptr);
+    _backgroundDrawnAhead = false;
+    layBackground();
+    _appView->relayout();
+    showBackgroundAsNeeded();
 }
 
 void PlumleafDiva::onFirstLoadEnd()

@@ -7,6 +7,7 @@
 
 class AppModel;
 class AppView;
+class OneShotTimer;
 class Stage;
 
 // The root of the app: configures the layout for the device, lays the shared
@@ -26,6 +27,13 @@ private:
     static void chooseEndpoint();
     static void computeLayoutRects();
     void layBackground();
+    // Shows the background only where the screens leave it visible; hidden, it is drawn ahead once.
+    void showBackgroundAsNeeded();
+    // The screen changed size or density: the first change of a series is taken at once, the
+    // rest together once the size has rested.
+    void onScreenResized();
+    // Applies the layout rule to the device's screen again and rebuilds the screens on it.
+    void relayout();
     void onFirstLoadEnd();
     void onActivate();
     void onDeactivate();
@@ -34,6 +42,8 @@ private:
     QPointer<AppView> _appView;
     QGraphicsObject* _background = nullptr;
     bool _backgroundDrawnAhead = false;
+    OneShotTimer* _resizeRest = nullptr;
+    bool _resizedWhileResting = false;
     QMetaObject::Connection _firstLoadEnd;
     QMetaObject::Connection _nextLoadEnd;
 };

@@ -130,6 +130,19 @@ void AppHarness::restart()
     start();
 }
 
+void AppHarness::showWindow()
+{
+    _view->show();
+    QCoreApplication::processEvents();
+}
+
+void AppHarness::resizeWindow(const QSize& size)
+{
+    _device.screen = size;
+    _view->resize(size);
+    QCoreApplication::processEvents();
+}
+
 void AppHarness::advance(qint64 ms)
 {
     // Frame by frame, freeing what was let go between frames as the event loop does.
