@@ -6,6 +6,7 @@
 #include "ui/DelayedHighlight.h"
 #include "ui/FaceButton.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -40,7 +41,19 @@ struct FlickRun
     {
         AppHarness& app = tour.app();
         QSet<QString> kinds;
+        QList<QPointer<QGraphicsObject>> controls;
         for (QGraphicsObject* control : app.stage()->listenedObjects()) {
+            controls << control;
+        }
+        const qsizetype faultsBefore = faults.size();
+        for (const QPointer<QGraphicsObject>& control : controls) {
+            // A gesture that tapped may have led elsewhere: the rest of this state is gone.
+            if (faults.size() > faultsBefore) {
+                break;
+            }
+            if (!control) {
+                continue;
+            }
             const QString kind = QString::fromLatin1(control->metaObject()->className());
             if (!ScreenTour::contains(app.currentView(), control) || !control->isVisible() || kinds.contains(kind)) {
                 continue;
@@ -51,7 +64,9 @@ struct FlickRun
             }
             kinds << kind;
             gesture(tour, state, control, kind + QStringLiteral(" flick"), *point, 3, 40, 16);
-            gesture(tour, state, control, kind + QStringLiteral(" slow drag"), *point, 15, 2, 16, 120);
+            if (control && faults.size() == faultsBefore) {
+                gesture(tour, state, control, kind + QStringLiteral(" slow drag"), *point, 15, 2, 16, 120);
+            }
         }
         flicked += kinds;
     }
@@ -125,6 +140,8 @@ private slots:
                 run.dragOverEveryControl(tour, state);
             }
         });
+        // A tapped control leads the tour astray: what was tapped comes first.
+        QVERIFY2(run.faults.isEmpty(), qPrintable(run.faults.join(u'\n')));
         QVERIFY2(tour.errors().isEmpty(), qPrintable(tour.errors().join(u'\n')));
         for (const char* kind : {"OptionButton", "MealInfoLine", "MealSection", "CheckButton", "CategoryTitleButton",
                                  "SupportTextButton", "MenuButton"}) {
@@ -132,7 +149,6 @@ private slots:
                      qPrintable(QStringLiteral("no %1 flicked; flicked: %2")
                                     .arg(QString::fromLatin1(kind), QStringList(run.flicked.values()).join(u' '))));
         }
-        QVERIFY2(run.faults.isEmpty(), qPrintable(run.faults.join(u'\n')));
     }
 };
 

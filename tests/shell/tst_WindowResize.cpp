@@ -3,9 +3,11 @@
 #include "app/constants/AppConfig.h"
 #include "app/view/AppScreenView.h"
 #include "platform/render/StageView.h"
+#include "utils/ResizeUtils.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -22,22 +24,41 @@ QString sizeText(const QSize& size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// The share of pixels that differ by more than antialiasing does.
+// The share of pixels of a that no sub-pixel shift of b explains: each channel lies within
+// what b's pixels at the same place and one pixel away span (kept drawings keep the sub-pixel
+// phase of their first paint, made at rest here and in mid-slide on a fresh start, so their
+// edges may fall between the pixels of the other picture).
 double differingShare(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size()) {
         return 1;
     }
+    constexpr int TOLERANCE = 24;
     const QImage left = a.convertToFormat(QImage::Format_ARGB32);
     const QImage right = b.convertToFormat(QImage::Format_ARGB32);
     qint64 differing = 0;
     for (int y = 0; y < left.height(); ++y) {
         const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
-        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
         for (int x = 0; x < left.width(); ++x) {
-            const int most = std::max({std::abs(qRed(l[x]) - qRed(r[x])), std::abs(qGreen(l[x]) - qGreen(r[x])),
-                                       std::abs(qBlue(l[x]) - qBlue(r[x]))});
-            differing += most > 24;
+            int low[3] = {255, 255, 255};
+            int high[3] = {0, 0, 0};
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(std::clamp(y + dy, 0, right.height() - 1)));
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb pixel = r[std::clamp(x + dx, 0, right.width() - 1)];
+                    const int channels[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+                    for (int c = 0; c < 3; ++c) {
+                        low[c] = std::min(low[c], channels[c]);
+                        high[c] = std::max(high[c], channels[c]);
+                    }
+                }
+            }
+            const int own[3] = {qRed(l[x]), qGreen(l[x]), qBlue(l[x])};
+            bool explained = true;
+            for (int c = 0; c < 3; ++c) {
+                explained = explained && own[c] >= low[c] - TOLERANCE && own[c] <= high[c] + TOLERANCE;
+            }
+            differing += !explained;
         }
     }
     return double(differing) / (qint64(left.width()) * left.height());
@@ -93,7 +114,8 @@ private slots:
                     continue;
                 }
                 const QImage picture = tour.windowImage();
-                const double share = differingShare(picture, _fresh[size][state]);
+                const double share = std::max(differingShare(picture, _fresh[size][state]),
+                                              differingShare(_fresh[size][state], picture));
                 if (share > 0.002) {
                     faults << QStringLiteral("%1 at %2: %3 % of the picture differs from a fresh start")
                                   .arg(state, sizeText(size))
@@ -136,7 +158,7 @@ private slots:
             QCOMPARE(app.currentView(), first.data());
             app.advance(20);
             QVERIFY(app.currentView() != first.data());
-            QCOMPARE(AppConfig::BOUNDS_RECT, QRectF(0, 0, 640, 640.0 * 936 / 560));
+            QCOMPARE(AppConfig::BOUNDS_RECT, ResizeUtils::layoutBounds(AppConfig::APP_RECT, QRectF(0, 0, 560, 936)));
             tour.resizeWindow(TALL);
             app.advance(REST_MS + SETTLE_MS);
         });

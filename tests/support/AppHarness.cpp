@@ -140,7 +140,6 @@ void AppHarness::resizeWindow(const QSize& size)
 {
     _device.screen = size;
     _view->resize(size);
-    QCoreApplication::processEvents();
 }
 
 void AppHarness::advance(qint64 ms)

@@ -15,6 +15,7 @@
 #include "shopping/list/view/modal/AreYouSureDelete.h"
 #include "shopping/list/view/ui/ShoppingCategory.h"
 #include "shopping/view/ShoppingTitleView.h"
+#include "shopping/view/ui/IngredientCheckButton.h"
 #include "shopping/view/ui/RecommendationBubble.h"
 #include "ui/PillButton.h"
 #include "utils/DragVerticalUtils.h"
@@ -122,6 +123,43 @@ void ShoppingListScreenView::doDispose()
     stopScroller();
     for (auto& [type, category] : _categories) {
         category->dispose();
+    }
+}
+
+QVariantMap ShoppingListScreenView::place() const
+{
+    QVariantMap place{{QStringLiteral("editing"), _title->isEditing()}};
+    for (const auto& [type, shown] : _categories) {
+        for (const IngredientCheckButton* row : shown->rows()) {
+            if (row->isRecommendationOpen() && _bubble) {
+                place[QStringLiteral("tipCategory")] = type;
+                place[QStringLiteral("tipIngredient")] = row->ingredientID();
+            }
+        }
+    }
+    if (_prompt) {
+        place[QStringLiteral("askedCategory")] = _prompt->categoryID();
+        place[QStringLiteral("askedIngredient")] = _prompt->ingredientID();
+    }
+    return place;
+}
+
+void ShoppingListScreenView::restorePlace(const QVariantMap& place)
+{
+    if (place.value(QStringLiteral("editing")).toBool()) {
+        _title->startEditing();
+    }
+    const QString tipCategory = place.value(QStringLiteral("tipCategory")).toString();
+    const QString tipIngredient = place.value(QStringLiteral("tipIngredient")).toString();
+    if (ShoppingCategory* shown = category(tipCategory)) {
+        if (IngredientCheckButton* row = shown->row(tipIngredient)) {
+            showRecommendation(ShoppingListEvent(ShoppingListEvent::SHOW_RECOMMENDATION, tipCategory, tipIngredient));
+            row->openRecommendation();
+        }
+    }
+    if (place.contains(QStringLiteral("askedIngredient"))) {
+        askToDelete(ShoppingListEvent(ShoppingListEvent::DELETE_INGREDIENT, place.value(QStringLiteral("askedCategory")).toString(),
+                                      place.value(QStringLiteral("askedIngredient")).toString()));
     }
 }
 
