@@ -132,8 +132,8 @@ void AppHarness::restart()
 
 void AppHarness::showWindow()
 {
+    // No events are processed here: replies that arrive meanwhile are left to the test.
     _view->show();
-    QCoreApplication::processEvents();
 }
 
 void AppHarness::resizeWindow(const QSize& size)
