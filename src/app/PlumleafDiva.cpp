@@ -22,6 +22,7 @@
 
 #include <QBrush>
 #include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QPointer>
 #include <QPen>
 
@@ -52,6 +53,7 @@ PlumleafDiva::PlumleafDiva(Stage* stage)
     SessionManager::setStage(stage);
 
     computeLayoutRects();
+    _layoutRatio = deviceRatio();
     layBackground();
 
     _appModel = &AppModel::getInstance();
@@ -174,14 +176,23 @@ void PlumleafDiva::relayout()
     const QRectF bounds = AppConfig::BOUNDS_RECT;
     const QRectF screen = AppConfig::SCREEN_RECT;
     computeLayoutRects();
-    if (AppConfig::BOUNDS_RECT == bounds && AppConfig::SCREEN_RECT == screen) {
+    // Another density keeps the rectangles but not the pixels the screens keep.
+    const qreal ratio = deviceRatio();
+    if (AppConfig::BOUNDS_RECT == bounds && AppConfig::SCREEN_RECT == screen && ratio == _layoutRatio) {
         return;
     }
+    _layoutRatio = ratio;
     delete std::exchange(_background, nullptr);
     _backgroundDrawnAhead = false;
     layBackground();
     _appView->relayout();
     showBackgroundAsNeeded();
+}
+
+qreal PlumleafDiva::deviceRatio() const
+{
+    const QList<QGraphicsView*> views = scene() ? scene()->views() : QList<QGraphicsView*>();
+    return views.isEmpty() ? 1 : views.first()->devicePixelRatioF();
 }
 
 void PlumleafDiva::onFirstLoadEnd()

@@ -34,6 +34,8 @@ private:
     void onScreenResized();
     // Applies the layout rule to the device's screen again and rebuilds the screens on it.
     void relayout();
+    // The device pixel ratio of the window the stage is shown in (1 without one).
+    qreal deviceRatio() const;
     void onFirstLoadEnd();
     void onActivate();
     void onDeactivate();
@@ -44,6 +46,7 @@ private:
     bool _backgroundDrawnAhead = false;
     OneShotTimer* _resizeRest = nullptr;
     bool _resizedWhileResting = false;
+    qreal _layoutRatio = 1;
     QMetaObject::Connection _firstLoadEnd;
     QMetaObject::Connection _nextLoadEnd;
 };
