@@ -14,9 +14,11 @@
 #include "app/model/CalendarManager.h"
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
+#include "platform/Stage.h"
 #include "platform/render/StageView.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 const QSize SCREEN(1080, 1920);
@@ -74,6 +76,66 @@ void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& butt
     state.counters["ratio"] = workMs / std::max(1e-9, plain);
 }
 
+// A finger across 40 % of the screen's width in six frames, released without waiting.
+void swipeLeft(AppHarness& app)
+{
+    const QPointF start(SCREEN.width() / 2.0, SCREEN.height() / 2.0);
+    const QPointF by(-0.4 * SCREEN.width(), 0);
+    app.stage()->press(start);
+    for (int step = 1; step <= 6; ++step) {
+        app.advance(16);
+        app.stage()->move(start + by * step / 6);
+    }
+    app.stage()->release(start + by);
+}
+
+// From the release of the swipe past the last marketing page to the first frame that shows
+// the tour's first page in place: total_ms, the work and the app's own waiting together,
+// must stay within 100 ms.
+void lastMarketingPageToTour(benchmark::State& state)
+{
+    double workMs = 0;
+    qint64 clockMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestDevice device;
+        device.screen = SCREEN;
+        AppHarness app(device);
+        app.processUntil([] { return CalendarManager::hasInstance(); });
+        app.advance(AppConfig::DISPLAY_AD_TIME + 500);
+        app.tap(QPointF(320, 980));
+        app.advance(1000);
+        for (int page = 1; page < 4; ++page) {
+            swipeLeft(app);
+            app.advance(1000);
+        }
+        drawWindow(app);
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        swipeLeft(app);
+        int frames = 0;
+        for (; frames < MAX_FRAMES; ++frames) {
+            const AppScreenView* view = app.currentView();
+            if (app.currentScreenName() == AppScreenName::ONBOARDING && view->scene()
+                && std::abs(view->mapToScene(QPointF(0, 0)).x()) < 1) {
+                break;
+            }
+            app.advance(16);
+            drawWindow(app);
+        }
+        drawWindow(app);
+        workMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        clockMs = 16 * frames;
+        if (frames == MAX_FRAMES) {
+            state.SkipWithError("the tour did not show");
+        }
+    }
+    state.counters["work_ms"] = workMs;
+    state.counters["clock_ms"] = double(clockMs);
+    state.counters["total_ms"] = workMs + double(clockMs);
+}
+
 struct Switch
 {
     const char* name;
@@ -95,6 +157,9 @@ const bool registered = [] {
             tapToFirstFrame(state, change.firstRun, change.button, change.next);
         })->Unit(benchmark::kMillisecond)->Iterations(3);
     }
+    benchmark::RegisterBenchmark("BM_TourAfterLastMarketingPage", lastMarketingPageToTour)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     return true;
 }();
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -33,8 +34,12 @@ int main(int argc, char* argv[])
                                            QStringLiteral("Address of the remote content document (http or https)."),
                                            QStringLiteral("address"));
     options.addOption(contentOption);
+    const QCommandLineOption fullScreenOption(QStringLiteral("fullscreen"), QStringLiteral("Open full screen."));
+    options.addOption(fullScreenOption);
     options.process(application);
-    QSize windowSize = StageView::phoneWindowSize();
+    const bool fullScreen = options.isSet(fullScreenOption);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QSize windowSize = fullScreen && screen ? screen->geometry().size() : StageView::phoneWindowSize();
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("^(\\d{3,4})x(\\d{3,4})$")).match(options.value(sizeOption));
     if (size.hasMatch()) {
@@ -49,6 +54,11 @@ int main(int argc, char* argv[])
     StageView view(&stage, windowSize);
     view.setWindowTitle(QStringLiteral("Plumleaf Diva"));
     new PlumleafDiva(&stage);
-    view.show();
+    // The window may be given another size (full screen, a shell's maximizing): the app follows it.
+    if (fullScreen) {
+        view.showFullScreen();
+    } else {
+        view.show();
+    }
     return application.exec();
 }

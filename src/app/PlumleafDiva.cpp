@@ -16,20 +16,26 @@
 #include "platform/render/AssetLibrary.h"
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
+#include "platform/OneShotTimer.h"
 #include "platform/Stage.h"
 #include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QPen>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 bool isIOS7()
 {
     return Device::instance().osName().contains(QLatin1String("iPhone OS 7"));
 }
+
+// How long the window's size must rest before a series of changes is laid out.
+constexpr qint64 RESIZE_REST_MS = 100;
 
 QString rectText(const QRectF& rect)
 {
@@ -46,6 +52,7 @@ PlumleafDiva::PlumleafDiva(Stage* stage)
     SessionManager::setStage(stage);
 
     computeLayoutRects();
+    _layoutRatio = deviceRatio();
     layBackground();
 
     _appModel = &AppModel::getInstance();
@@ -54,8 +61,7 @@ PlumleafDiva::PlumleafDiva(Stage* stage)
         _appView->setScreen(event.newScreen()->screenName(), event.disposeOld(), event.transition());
     });
     // What the screens hide is not drawn on every frame.
-    connect(_appView, &AppView::displayChanged, this,
-            [this] { _background->setVisible(!_appView->coversBackground()); });
+    connect(_appView, &AppView::displayChanged, this, &PlumleafDiva::showBackgroundAsNeeded);
     _appView->setParentItem(this);
 
     if (isIOS7()) {
@@ -67,6 +73,13 @@ PlumleafDiva::PlumleafDiva(Stage* stage)
 
     StartupCommand().execute();
 
+    _resizeRest = new OneShotTimer(RESIZE_REST_MS, this);
+    connect(_resizeRest, &OneShotTimer::fired, this, [this] {
+        if (std::exchange(_resizedWhileResting, false)) {
+            relayout();
+        }
+    });
+    connect(&Device::instance(), &Device::screenResized, this, &PlumleafDiva::onScreenResized);
     connect(&Device::instance(), &Device::activated, this, &PlumleafDiva::onActivate);
     connect(&Device::instance(), &Device::deactivated, this, &PlumleafDiva::onDeactivate);
 
@@ -130,6 +143,45 @@ void PlumleafDiva::layBackground()
     _background->showOnly(QRectF(0, 0, _background->boundingRect().width(), std::ceil(screenBottom)));
     _background->setParentItem(this);
     _background->setZValue(-1);
+}
+
+void PlumleafDiva::showBackgroundAsNeeded()
+{
+    // Hidden, it gives up its pixels and is drawn ahead for when it shows again (its options).
+    _background->setVisible(!_appView->coversBackground());
+}
+
+void PlumleafDiva::onScreenResized()
+{
+    if (_resizeRest->isRunning()) {
+        _resizedWhileResting = true;
+    } else {
+        relayout();
+    }
+    _resizeRest->start();
+}
+
+void PlumleafDiva::relayout()
+{
+    const QRectF bounds = AppConfig::BOUNDS_RECT;
+    const QRectF screen = AppConfig::SCREEN_RECT;
+    computeLayoutRects();
+    // Another density keeps the rectangles but not the pixels the screens keep.
+    const qreal ratio = deviceRatio();
+    if (AppConfig::BOUNDS_RECT == bounds && AppConfig::SCREEN_RECT == screen && ratio == _layoutRatio) {
+        return;
+    }
+    _layoutRatio = ratio;
+    delete std::exchange(_background, nullptr);
+    layBackground();
+    _appView->relayout();
+    showBackgroundAsNeeded();
+}
+
+qreal PlumleafDiva::deviceRatio() const
+{
+    const QList<QGraphicsView*> views = scene() ? scene()->views() : QList<QGraphicsView*>();
+    return views.isEmpty() ? 1 : views.first()->devicePixelRatioF();
 }
 
 void PlumleafDiva::onFirstLoadEnd()

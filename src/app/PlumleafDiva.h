@@ -8,6 +8,7 @@
 
 class AppModel;
 class AppView;
+class OneShotTimer;
 class Stage;
 
 // The root of the app: configures the layout for the device, lays the shared
@@ -27,6 +28,15 @@ private:
     static void chooseEndpoint();
     static void computeLayoutRects();
     void layBackground();
+    // Shows the background only where the screens leave it visible; hidden, it is drawn ahead once.
+    void showBackgroundAsNeeded();
+    // The screen changed size or density: the first change of a series is taken at once, the
+    // rest together once the size has rested.
+    void onScreenResized();
+    // Applies the layout rule to the device's screen again and rebuilds the screens on it.
+    void relayout();
+    // The device pixel ratio of the window the stage is shown in (1 without one).
+    qreal deviceRatio() const;
     void onFirstLoadEnd();
     void onActivate();
     void onDeactivate();
@@ -34,6 +44,9 @@ private:
     AppModel* _appModel = nullptr;
     QPointer<AppView> _appView;
     ArtworkClip* _background = nullptr;
+    OneShotTimer* _resizeRest = nullptr;
+    bool _resizedWhileResting = false;
+    qreal _layoutRatio = 1;
     QMetaObject::Connection _firstLoadEnd;
     QMetaObject::Connection _nextLoadEnd;
 };

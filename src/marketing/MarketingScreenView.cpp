@@ -76,8 +76,13 @@ QString MarketingScreenView::screenName() const
 
 void MarketingScreenView::complete()
 {
-    const QString next = SessionManager::hasFinishedOnboarding() ? AppScreenName::HELP : AppScreenName::ONBOARDING;
-    AppModel::getInstance().setScreen(next, true, std::make_shared<SlideTransition>());
+    if (SessionManager::hasFinishedOnboarding()) {
+        AppModel::getInstance().setScreen(AppScreenName::HELP, true, std::make_shared<SlideTransition>());
+        return;
+    }
+    // The swipe past the last page was the way on: the tour's first page takes its place in
+    // the next frame, with no emptied page in between.
+    AppModel::getInstance().setScreen(AppScreenName::ONBOARDING, true, nullptr);
 }
 
 

@@ -45,6 +45,21 @@ void PageSwipe::stop()
     endVerticalScroll();
 }
 
+void PageSwipe::showPage(int page, qreal scrolled)
+{
+    _currentPage = qBound(0, page, _strip->pageCount() - 1);
+    Tween::killTweensOf(_strip);
+    _strip->setX(PageStrip::pageX(_currentPage));
+    _bullets->draw(_currentPage);
+    const qreal lowest = -qMax<qreal>(0, contentHeight() - scrollWindowHeight());
+    _content->setY(qBound(lowest, -scrolled, qreal(0)));
+}
+
+qreal PageSwipe::scrolled() const
+{
+    return -_content->y();
+}
+
 void PageSwipe::listenForPress()
 {
     Stage* stage = Stage::current();

@@ -37,6 +37,12 @@ public:
     void start();
     // Stops listening for presses, follows no gesture and drops any vertical scroll.
     void stop();
+    // The page on display (the page count once swiped past the last).
+    int currentPage() const { return _currentPage; }
+    // Shows the page at once, scrolled down by scrolled units as far as the content reaches.
+    void showPage(int page, qreal scrolled);
+    // How far the content is scrolled down.
+    qreal scrolled() const;
 
 signals:
     // A horizontal slide or a vertical scroll has begun.

@@ -33,6 +33,16 @@ TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllow
 
 TourScreenView::~TourScreenView() = default;
 
+QVariantMap TourScreenView::place() const
+{
+    return {{QStringLiteral("page"), _swipe->currentPage()}, {QStringLiteral("scrolled"), _swipe->scrolled()}};
+}
+
+void TourScreenView::restorePlace(const QVariantMap& place)
+{
+    _swipe->showPage(place.value(QStringLiteral("page")).toInt(), place.value(QStringLiteral("scrolled")).toReal());
+}
+
 void TourScreenView::doInit()
 {
     _live = true;

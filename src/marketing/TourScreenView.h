@@ -22,6 +22,10 @@ class TourScreenView : public AppScreenView
 public:
     ~TourScreenView() override;
 
+    // The page on display and how far it is scrolled.
+    QVariantMap place() const override;
+    void restorePlace(const QVariantMap& place) override;
+
 protected:
     // Follows swipes from now on whenever the screen is on the display.
     void doInit() override;

@@ -24,6 +24,13 @@ DeviceFacts Device::desktopFacts(const QSize& windowSize)
     return facts;
 }
 
+void Device::resizeScreen(const QSize& size)
+{
+    _facts.fullScreenSize = size;
+    _facts.visibleBounds = QRect(QPoint(0, 0), size);
+    emit screenResized();
+}
+
 void Device::watchApplicationState()
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

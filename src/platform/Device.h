@@ -33,6 +33,10 @@ public:
     // The facts of this desktop: a portrait phone-shaped window of the given size.
     static DeviceFacts desktopFacts(const QSize& windowSize);
 
+    // The window took a new size, or moved to a screen of another density: the device's
+    // screen and its visible area are now the window's size.
+    void resizeScreen(const QSize& size);
+
     // Follows the application's active state (the app calls this once).
     void watchApplicationState();
     // Announces the app coming to the foreground or going to the background.
@@ -40,6 +44,8 @@ public:
     void notifyDeactivated() { emit deactivated(); }
 
 signals:
+    // The screen's size or density changed.
+    void screenResized();
     void activated();
     void deactivated();
 

@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QLineF>
 
 #include <algorithm>
 
@@ -149,6 +150,8 @@ void Stage::press(const QPointF& scenePos)
 {
     _pressed = true;
     _pressCancelled = false;
+    _pressPos = scenePos;
+    _lastPos = scenePos;
     _pressTarget = hitTest(scenePos);
     PointerEvent event(PointerEvent::Press, scenePos, _pressTarget);
     dispatch(event);
@@ -165,6 +168,12 @@ void Stage::move(const QPointF& scenePos)
         dispatch(event);
     } else {
         deliverTo(nullptr, event);
+    }
+    _lastPos = scenePos;
+    // Scrollers and pagers cancel the press as they take the gesture; past the drag distance
+    // it is no tap even where nothing follows the finger.
+    if (_pressed && QLineF(_pressPos, scenePos).length() > DRAG_DISTANCE) {
+        cancelPress();
     }
 }
 
@@ -193,6 +202,15 @@ void Stage::cancelPress()
     _pressTarget = nullptr;
     PointerEvent cancel(PointerEvent::Cancel, QPointF(), pressed);
     dispatch(cancel);
+}
+
+void Stage::abortPress()
+{
+    if (!_pressed) {
+        return;
+    }
+    cancelPress();
+    release(_lastPos);
 }
 
 void Stage::requestRedraw()

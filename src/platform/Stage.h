@@ -21,6 +21,10 @@ class Stage : public QGraphicsScene
 public:
     using Handler = std::function<void(PointerEvent&)>;
 
+    // How far (scene units) a finger may move from its press before the press is a drag:
+    // past it the press is cancelled, whether or not anything follows the finger.
+    static constexpr qreal DRAG_DISTANCE = 10;
+
     explicit Stage(QObject* parent = nullptr);
     ~Stage() override;
 
@@ -59,6 +63,8 @@ public:
     // Makes the press under way a drag (once per press): the pressed object and its
     // ancestors hear Cancel, and the release reaches only listeners on the stage and taps nothing.
     void cancelPress();
+    // Ends the press under way as a drag at its last point, as when the system takes a touch away.
+    void abortPress();
 
     // Asks for the display to be redrawn right after the current input event.
     void requestRedraw();
@@ -88,6 +94,8 @@ private:
     ListenerList<Listener> _listeners;
     std::map<QObject*, QMetaObject::Connection> _watched;
     QPointer<QGraphicsObject> _pressTarget;
+    QPointF _pressPos;
+    QPointF _lastPos;
     bool _pressed = false;
     bool _pressCancelled = false;
     int _redrawRequests = 0;

@@ -106,6 +106,18 @@ void TitleScreenView::passEvent(const QString& event)
     }
 }
 
+QVariantMap TitleScreenView::place() const
+{
+    return {{QStringLiteral("sponsorLoading"), _sponsorLoading}};
+}
+
+void TitleScreenView::restorePlace(const QVariantMap& place)
+{
+    if (place.value(QStringLiteral("sponsorLoading")).toBool()) {
+        passEvent(QStringLiteral("LOAD_SPONSOR"));
+    }
+}
+
 void TitleScreenView::doPause()
 {
     if (_displayTimer) {

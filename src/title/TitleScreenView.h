@@ -35,6 +35,9 @@ public:
 
     // "LOAD_SPONSOR" starts the sponsor picture load and the display timer.
     void passEvent(const QString& event) override;
+    // Whether the sponsor was asked for: a view built afresh asks again and moves on as this one would.
+    QVariantMap place() const override;
+    void restorePlace(const QVariantMap& place) override;
     QString screenName() const override;
     // The title artwork fills the screen.
     bool coversBackground() const override;

@@ -83,6 +83,13 @@ QString EditTitleBar::editText() const
     return _edit->isVisible() ? _edit->text() : QString();
 }
 
+void EditTitleBar::startEditing()
+{
+    if (!_editing && _edit->isVisible()) {
+        toggleEditing();
+    }
+}
+
 void EditTitleBar::toggleEditing()
 {
     _editing = !_editing;

@@ -25,6 +25,8 @@ public:
 
     // Whether the title is in edit mode (showing "Done").
     bool isEditing() const { return _editing; }
+    // Enters edit mode as a tap on Edit does (a screen built afresh taking up its place).
+    void startEditing();
     // The control text shown: "Edit", "Done", or "" without the control.
     QString editText() const;
     // The tap area of the control.

@@ -90,7 +90,9 @@ void TestCalendarPaging::tapOrDrag_data()
     QTest::newRow("4 px back and forth") << QList<QPointF>{{-4, 0}, {0, 0}} << true;
     QTest::newRow("5 px sideways") << QList<QPointF>{{5, 0}} << false;
     QTest::newRow("5 px and back") << QList<QPointF>{{-5, 0}, {0, 0}} << false;
-    QTest::newRow("vertical only") << QList<QPointF>{{0, 30}, {0, 50}} << true;
+    QTest::newRow("vertical within the drag distance") << QList<QPointF>{{0, 4}, {0, 8}} << true;
+    // Past the stage's drag distance a press is a drag, though nothing moves with it.
+    QTest::newRow("vertical past the drag distance") << QList<QPointF>{{0, 30}, {0, 50}} << false;
 }
 
 void TestCalendarPaging::tapOrDrag()

@@ -102,10 +102,20 @@ void TestStage::tapNeedsPressAndReleaseOnTheSameObject()
     stage.addItem(right);
     int leftTaps = 0;
     stage.listen(left, PointerEvent::Tap, [&](PointerEvent&) { ++leftTaps; });
+    // A finger that wanders within the drag distance still taps.
     stage.press(QPointF(10, 10));
-    stage.move(QPointF(20, 20));
-    stage.release(QPointF(20, 20));
+    stage.move(QPointF(16, 16));
+    stage.release(QPointF(16, 16));
     QCOMPARE(leftTaps, 1);
+    // Past it, the press is a drag even where nothing scrolls: cancelled, and no tap.
+    int cancels = 0;
+    stage.listen(left, PointerEvent::Cancel, [&](PointerEvent&) { ++cancels; });
+    stage.press(QPointF(10, 10));
+    stage.move(QPointF(10, 10 + Stage::DRAG_DISTANCE + 1));
+    stage.move(QPointF(10, 10));
+    stage.release(QPointF(10, 10));
+    QCOMPARE(leftTaps, 1);
+    QCOMPARE(cancels, 1);
     stage.press(QPointF(10, 10));
     stage.release(QPointF(70, 10));
     QCOMPARE(leftTaps, 1);

@@ -5,8 +5,8 @@
 #include "platform/Stage.h"
 #include "ui/DelayedHighlight.h"
 #include "ui/FaceButton.h"
-#include "utils/DragVerticalUtils.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -29,83 +29,107 @@ QStringList highlighted(QGraphicsItem* screen)
     return lit;
 }
 
-// A quick flick over each kind of control in every scroller of each state: the finger
-// lands on the control and moves off within one highlight delay.
+// Gestures that start on a control and move off it: a quick flick (the finger moves off
+// within one highlight delay) and a slow drag (it rests on the control until its highlight
+// shows, then creeps away). Every kind of control in each state gets both.
 struct FlickRun
 {
     QSet<QString> flicked;
     QStringList faults;
-    QStringList errors;
 
-    void flickEveryScroller(ScreenTour& tour, const QString& state)
+    void dragOverEveryControl(ScreenTour& tour, const QString& state)
     {
         AppHarness& app = tour.app();
-        AppScreenView* screen = app.currentView();
-        Stage* stage = app.stage();
-        for (const DragVerticalUtils* scroller : DragVerticalUtils::enabledScrollers()) {
-            QGraphicsObject* content = scroller->content();
-            if (!content || !ScreenTour::contains(screen, content) || !content->isVisible()) {
+        QSet<QString> kinds;
+        QList<QPointer<QGraphicsObject>> controls;
+        for (QGraphicsObject* control : app.stage()->listenedObjects()) {
+            controls << control;
+        }
+        const qsizetype faultsBefore = faults.size();
+        for (const QPointer<QGraphicsObject>& control : controls) {
+            // A gesture that tapped may have led elsewhere: the rest of this state is gone.
+            if (faults.size() > faultsBefore) {
+                break;
+            }
+            if (!control) {
                 continue;
             }
-            QSet<QString> kinds;
-            for (QGraphicsObject* control : stage->listenedObjects()) {
-                const QString kind = QString::fromLatin1(control->metaObject()->className());
-                if (control == content || !ScreenTour::contains(content, control) || !control->isVisible()
-                    || kinds.contains(kind)) {
-                    continue;
-                }
-                const std::optional<QPointF> point = tour.tapPoint(control);
-                if (!point || !tour.deviceRect().contains(*point)) {
-                    continue;
-                }
-                kinds << kind;
-                flick(tour, state, control, kind, *point);
+            const QString kind = QString::fromLatin1(control->metaObject()->className());
+            if (!ScreenTour::contains(app.currentView(), control) || !control->isVisible() || kinds.contains(kind)) {
+                continue;
             }
-            flicked += kinds;
+            const std::optional<QPointF> point = tour.tapPoint(control);
+            if (!point) {
+                continue;
+            }
+            kinds << kind;
+            gesture(tour, state, control, kind + QStringLiteral(" flick"), *point, 3, 40, 16);
+            if (control && faults.size() == faultsBefore) {
+                gesture(tour, state, control, kind + QStringLiteral(" slow drag"), *point, 15, 2, 16, 120);
+            }
         }
+        flicked += kinds;
     }
 
-    void flick(ScreenTour& tour, const QString& state, QGraphicsObject* control, const QString& kind, const QPointF& point)
+    // Presses at point, waits holdMs, then moves steps times by stepBy units, one step every stepMs.
+    void gesture(ScreenTour& tour, const QString& state, QGraphicsObject* control, const QString& what,
+                 const QPointF& point, int steps, qreal stepBy, qint64 stepMs, qint64 holdMs = 0)
     {
         AppHarness& app = tour.app();
         Stage* stage = app.stage();
+        const QString screen = app.currentScreenName();
         int reached = 0;
         const int tapId = stage->listen(control, PointerEvent::Tap, [&reached](PointerEvent&) { ++reached; });
         const int releaseId = stage->listen(control, PointerEvent::Release, [&reached](PointerEvent&) { ++reached; });
-        // Up in the top half of the display, down in the bottom half, so the content can follow.
+        // Up in the top half of the display, down in the bottom half, so content can follow.
         const qreal direction = point.y() > tour.deviceRect().center().y() ? -1 : 1;
-        stage->press(point);
-        for (int step = 1; step <= 3; ++step) {
-            app.advance(16);
-            stage->move(point + QPointF(0, direction * 40 * step));
+        QPointF at = point;
+        stage->press(at);
+        app.advance(holdMs);
+        for (int step = 1; step <= steps; ++step) {
+            app.advance(stepMs);
+            at += QPointF(0, direction * stepBy);
+            stage->move(at);
         }
-        stage->release(point + QPointF(0, direction * 120));
+        stage->release(at);
         app.advance(100);
         const QStringList lit = highlighted(app.currentView());
         stage->unlisten(tapId);
         stage->unlisten(releaseId);
-        if (reached || !lit.isEmpty()) {
-            faults << QStringLiteral("%1, %2: %3 taps or releases, lit: %4")
-                          .arg(state, kind)
+        if (reached || !lit.isEmpty() || app.currentScreenName() != screen) {
+            faults << QStringLiteral("%1 %2, %3: %4 taps or releases, lit: %5, screen %6")
+                          .arg(tour.device().screen.width())
+                          .arg(tour.device().screen.height())
+                          .arg(state + u' ' + what)
                           .arg(reached)
-                          .arg(lit.join(u' '));
+                          .arg(lit.join(u' '), app.currentScreenName());
         }
-        // The throw comes to rest before the tour goes on.
+        // A throw comes to rest before the tour goes on.
         app.advance(6000);
     }
 };
 }
 
-// Flicks that start on a control of a scrolling area never highlight or tap it.
+// A press that moves past the drag distance never highlights or taps the control it started
+// on, whether or not anything under it scrolls: on every audit shape, including those where
+// a list fits and nothing moves.
 class TestFlickOverRows : public QObject
 {
     Q_OBJECT
 private slots:
-    void aFlickOverAnyRowLeavesNothingLitOrTapped()
+    void aDragFromAnyControlLeavesNothingLitOrTapped_data()
     {
+        QTest::addColumn<QSize>("screen");
+        for (const QSize& shape : ScreenTour::auditShapes()) {
+            QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(shape.width()).arg(shape.height()))) << shape;
+        }
+    }
+
+    void aDragFromAnyControlLeavesNothingLitOrTapped()
+    {
+        QFETCH(QSize, screen);
         TestDevice device;
-        // A short display, on which the option selector scrolls too.
-        device.screen = QSize(768, 1024);
+        device.screen = screen;
         ScreenTour tour(device);
         FlickRun run;
         // States with a bubble or a message over the screen are left as the tour expects them.
@@ -113,18 +137,18 @@ private slots:
                                       QStringLiteral("shopping_calendar_start_new"), QStringLiteral("meals_no_favorites")};
         tour.run([&](const QString& state) {
             if (!overlaid.contains(state)) {
-                run.flickEveryScroller(tour, state);
+                run.dragOverEveryControl(tour, state);
             }
         });
+        // A tapped control leads the tour astray: what was tapped comes first.
+        QVERIFY2(run.faults.isEmpty(), qPrintable(run.faults.join(u'\n')));
         QVERIFY2(tour.errors().isEmpty(), qPrintable(tour.errors().join(u'\n')));
         for (const char* kind : {"OptionButton", "MealInfoLine", "MealSection", "CheckButton", "CategoryTitleButton",
-                                 "SupportTextButton",
-                                 "MenuButton"}) {
+                                 "SupportTextButton", "MenuButton"}) {
             QVERIFY2(run.flicked.contains(QString::fromLatin1(kind)),
                      qPrintable(QStringLiteral("no %1 flicked; flicked: %2")
                                     .arg(QString::fromLatin1(kind), QStringList(run.flicked.values()).join(u' '))));
         }
-        QVERIFY2(run.faults.isEmpty(), qPrintable(run.faults.join(u'\n')));
     }
 };
 

@@ -524,9 +524,7 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("state");
-        const QList<QSize> shapes = {QSize(360, 780),   QSize(432, 936),  QSize(1080, 2400), QSize(1440, 3200),
-                                     QSize(1080, 1920), QSize(540, 960),  QSize(640, 1136),  QSize(640, 960),
-                                     QSize(768, 1024),  QSize(1536, 2048)};
+        const QList<QSize> shapes = ScreenTour::auditShapes();
         const QStringList only = qEnvironmentVariable("DIVA_SHAPES").split(u',', Qt::SkipEmptyParts);
         for (const QSize& shape : shapes) {
             const QString name = QStringLiteral("%1x%2").arg(shape.width()).arg(shape.height());

@@ -130,6 +130,18 @@ void AppHarness::restart()
     start();
 }
 
+void AppHarness::showWindow()
+{
+    // No events are processed here: replies that arrive meanwhile are left to the test.
+    _view->show();
+}
+
+void AppHarness::resizeWindow(const QSize& size)
+{
+    _device.screen = size;
+    _view->resize(size);
+}
+
 void AppHarness::advance(qint64 ms)
 {
     // Frame by frame, freeing what was let go between frames as the event loop does.

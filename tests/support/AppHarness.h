@@ -44,6 +44,11 @@ public:
     // Resets singletons, the clock (manual, at 0), the debug log, keys and recorded browser opens.
     static void resetProcessState();
 
+    // Shows the window (offscreen), as the app's own start does.
+    void showWindow();
+    // Gives the shown window another size, as a phone's shell or a desktop user does.
+    void resizeWindow(const QSize& size);
+
     // Moves the manual clock on, firing timers and frames in order.
     void advance(qint64 ms);
     // Runs the event loop until the condition holds (network replies), advancing no time.

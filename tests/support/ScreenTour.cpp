@@ -64,6 +64,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTest>
 
 namespace {
 // Today on the app's clock: a Wednesday; the Saturday of its week is the 21st.
@@ -125,6 +126,12 @@ QStringList ScreenTour::stateNames()
             QStringLiteral("kitchen_staples")};
 }
 
+QList<QSize> ScreenTour::auditShapes()
+{
+    return {QSize(360, 780),   QSize(432, 936), QSize(1080, 2400), QSize(1440, 3200), QSize(1080, 1920),
+            QSize(540, 960),   QSize(640, 1136), QSize(640, 960),  QSize(768, 1024),  QSize(1536, 2048)};
+}
+
 ScreenTour::ScreenTour(const TestDevice& device)
     : _device(device)
     , _app(std::make_unique<AppHarness>(device, false))
@@ -145,11 +152,21 @@ QString ScreenTour::saveRender(const QString& folder, const QString& state) cons
     QDir().mkpath(folder);
     const QString path = QDir(folder).absoluteFilePath(
         QStringLiteral("%1-%2x%3.png").arg(state).arg(_device.screen.width()).arg(_device.screen.height()));
-    // As the window shows it: through the view, its background and caches included.
+    windowImage().save(path);
+    return path;
+}
+
+QImage ScreenTour::windowImage() const
+{
     QImage window(_device.screen, QImage::Format_ARGB32_Premultiplied);
     _app->view()->viewport()->render(&window);
-    window.save(path);
-    return path;
+    return window;
+}
+
+void ScreenTour::resizeWindow(const QSize& size)
+{
+    _device.screen = size;
+    _app->resizeWindow(size);
 }
 
 bool ScreenTour::contains(const QGraphicsItem* item, const QGraphicsItem* descendant)
@@ -207,6 +224,9 @@ bool ScreenTour::run(const Visit& visit)
     _visit = visit;
     seed();
     _app->start();
+    if (_inWindow) {
+        _app->showWindow();
+    }
     return firstRun() && mealsList() && mealsCalendar() && shopping() && helpAndMore();
 }
 
@@ -278,11 +298,44 @@ bool ScreenTour::expectScreen(const QString& name, qint64 limitMs)
     return true;
 }
 
+void ScreenTour::useTouch(QPointingDevice* touchscreen)
+{
+    _touchscreen = touchscreen;
+    _inWindow = true;
+}
+
+void ScreenTour::fingerDown(const QPointF& scenePoint)
+{
+    if (!_touchscreen) {
+        _app->stage()->press(scenePoint);
+        return;
+    }
+    QTest::touchEvent(_app->view(), _touchscreen).press(0, _app->view()->mapFromScene(scenePoint), _app->view()->viewport());
+}
+
+void ScreenTour::fingerMove(const QPointF& scenePoint)
+{
+    if (!_touchscreen) {
+        _app->stage()->move(scenePoint);
+        return;
+    }
+    QTest::touchEvent(_app->view(), _touchscreen).move(0, _app->view()->mapFromScene(scenePoint), _app->view()->viewport());
+}
+
+void ScreenTour::fingerUp(const QPointF& scenePoint)
+{
+    if (!_touchscreen) {
+        _app->stage()->release(scenePoint);
+        return;
+    }
+    QTest::touchEvent(_app->view(), _touchscreen).release(0, _app->view()->mapFromScene(scenePoint), _app->view()->viewport());
+}
+
 bool ScreenTour::tapScene(const QPointF& scenePoint)
 {
-    _app->stage()->press(scenePoint);
+    fingerDown(scenePoint);
     _app->advance(Clock::FRAME_MS);
-    _app->stage()->release(scenePoint);
+    fingerUp(scenePoint);
     _app->advance(Clock::FRAME_MS);
     return true;
 }
@@ -314,14 +367,14 @@ void ScreenTour::scrollIntoView(const QGraphicsItem* item)
         const qreal distance = below > 0 ? below + screen.height() * 0.05 : screen.height() * 0.4;
         const QPointF from(screen.center().x(), screen.top() + screen.height() * (below > 0 ? 0.7 : 0.55));
         const QPointF to = from + QPointF(0, (below > 0 ? -1 : 1) * std::min(distance, screen.height() * 0.4));
-        _app->stage()->press(from);
+        fingerDown(from);
         const int steps = 30;
         for (int step = 1; step <= steps; ++step) {
             _app->advance(Clock::FRAME_MS);
-            _app->stage()->move(from + (to - from) * (double(step) / steps));
+            fingerMove(from + (to - from) * (double(step) / steps));
         }
         _app->advance(DragVerticalUtils::THROW_WINDOW_MS);
-        _app->stage()->release(to);
+        fingerUp(to);
         _app->advance(SLIDE_MS);
     }
 }
@@ -371,14 +424,13 @@ void ScreenTour::swipeLeft()
     // A finger across 40 % of the screen's width, in six frames, from its middle.
     const QPointF start = deviceRect().center();
     const QPointF by(-0.4 * _device.screen.width(), 0);
-    Stage* stage = _app->stage();
-    stage->press(start);
+    fingerDown(start);
     const int steps = 6;
     for (int step = 1; step <= steps; ++step) {
         _app->advance(Clock::FRAME_MS);
-        stage->move(start + by * step / steps);
+        fingerMove(start + by * step / steps);
     }
-    stage->release(start + by);
+    fingerUp(start + by);
     _app->advance(SLIDE_MS);
 }
 
@@ -430,18 +482,19 @@ bool ScreenTour::mealsList()
     if (!tapText<MenuButton>(QStringLiteral("Meals & Snacks")) || !expectScreen(AppScreenName::MEALS_LIST)) {
         return false;
     }
-    auto* list = qobject_cast<MealsListScreenView*>(_app->currentView());
-    if (!list) {
+    // Views are looked up afresh after each visit, which may build them anew (a resize does).
+    const auto list = [this] { return qobject_cast<MealsListScreenView*>(_app->currentView()); };
+    if (!list()) {
         return fail(QStringLiteral("no meals list view"));
     }
-    const auto rowsBuilt = [&] { return !list->loadingMeals() && !list->currentMeals().isEmpty(); };
+    const auto rowsBuilt = [&] { return !list()->loadingMeals() && !list()->currentMeals().isEmpty(); };
     const auto showTab = [&](const QString& key) {
-        if (list->currentMealCategory() != key || list->favoritesOnly()) {
-            if (!tap(list->mealMenu()->tab(key), QStringLiteral("tab %1").arg(key))) {
+        if (list()->currentMealCategory() != key || list()->favoritesOnly()) {
+            if (!tap(list()->mealMenu()->tab(key), QStringLiteral("tab %1").arg(key))) {
                 return false;
             }
         }
-        if (!waitFor([&] { return list->currentMealCategory() == key && rowsBuilt(); }, 5000)) {
+        if (!waitFor([&] { return list()->currentMealCategory() == key && rowsBuilt(); }, 5000)) {
             return fail(QStringLiteral("the %1 rows never came").arg(key));
         }
         _app->advance(SLIDE_MS);
@@ -455,15 +508,15 @@ bool ScreenTour::mealsList()
         at(QStringLiteral("meals_") + key);
     }
     // No snack is a favourite yet: the filter is refused.
-    if (!tap(list->mealMenu()->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
+    if (!tap(list()->mealMenu()->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
         return false;
     }
-    if (!waitFor([&] { return list->noFavoritesShown(); }, 1000)) {
+    if (!waitFor([&] { return list()->noFavoritesShown(); }, 1000)) {
         return fail(QStringLiteral("the No Favorites modal did not open"));
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("meals_no_favorites"));
-    if (!tap(SceneItems::firstOf<NoFavorites>(list)->okButton(), QStringLiteral("No Favorites OK"))) {
+    if (!tap(SceneItems::firstOf<NoFavorites>(list())->okButton(), QStringLiteral("No Favorites OK"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -473,7 +526,7 @@ bool ScreenTour::mealsList()
         return false;
     }
     MealInfoLine* chosen = nullptr;
-    for (MealInfoLine* line : list->currentMeals()) {
+    for (MealInfoLine* line : list()->currentMeals()) {
         if (line->mealRecipe()->numOptions() > 1 && tapPoint(line)) {
             chosen = line;
             break;
@@ -482,17 +535,17 @@ bool ScreenTour::mealsList()
     if (!tap(chosen, QStringLiteral("breakfast row with choice steps")) || !expectScreen(AppScreenName::MEALS_DETAIL)) {
         return false;
     }
-    auto* detail = qobject_cast<MealsDetailScreenView*>(_app->currentView());
-    waitFor([&] { return detail->picture() != nullptr; }, 2000);
+    const auto detail = [this] { return qobject_cast<MealsDetailScreenView*>(_app->currentView()); };
+    waitFor([&] { return detail()->picture() != nullptr; }, 2000);
     at(QStringLiteral("meal_detail"));
-    if (!tap(detail->favoriteButton(), QStringLiteral("favourite button"))) {
+    if (!tap(detail()->favoriteButton(), QStringLiteral("favourite button"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!tap(detail->addButton(), QStringLiteral("Add This Meal"))) {
+    if (!tap(detail()->addButton(), QStringLiteral("Add This Meal"))) {
         return false;
     }
-    if (!waitFor([&] { return detail->optionSelector() != nullptr; }, 1000)) {
+    if (!waitFor([&] { return detail()->optionSelector() != nullptr; }, 1000)) {
         return fail(QStringLiteral("the option selector did not open"));
     }
     _app->advance(SLIDE_MS);
@@ -518,12 +571,11 @@ bool ScreenTour::mealsList()
     if (!backTo(AppScreenName::MEALS_LIST)) {
         return false;
     }
-    list = qobject_cast<MealsListScreenView*>(_app->currentView());
     if (!showTab(MealCategories::BREAKFAST)
-        || !tap(list->mealMenu()->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
+        || !tap(list()->mealMenu()->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
         return false;
     }
-    if (!waitFor([&] { return list->favoritesOnly() && rowsBuilt(); }, 5000) || list->noFavoritesShown()) {
+    if (!waitFor([&] { return list()->favoritesOnly() && rowsBuilt(); }, 5000) || list()->noFavoritesShown()) {
         return fail(QStringLiteral("the favourites filter did not show the favourite"));
     }
     _app->advance(SLIDE_MS);
@@ -557,35 +609,35 @@ bool ScreenTour::mealsCalendar()
     if (!tapText<MenuButton>(QStringLiteral("My Meal Calendar")) || !expectScreen(AppScreenName::MEALS_CALENDAR)) {
         return false;
     }
-    auto* calendar = qobject_cast<MealsCalendarScreenView*>(_app->currentView());
+    const auto calendar = [this] { return qobject_cast<MealsCalendarScreenView*>(_app->currentView()); };
     at(QStringLiteral("meals_calendar"));
-    if (!tap(calendar->title()->editArea(), QStringLiteral("Edit"))) {
+    if (!tap(calendar()->title()->editArea(), QStringLiteral("Edit"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!calendar->isEditing()) {
+    if (!calendar()->isEditing()) {
         return fail(QStringLiteral("Edit did not start edit mode"));
     }
     at(QStringLiteral("meals_calendar_edit"));
-    if (!tap(calendar->title()->editArea(), QStringLiteral("Done"))) {
+    if (!tap(calendar()->title()->editArea(), QStringLiteral("Done"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
     // An empty place seeks its meal in the list.
-    MealSection* place = calendar->dayPlan()->section(MealCategories::LUNCH);
+    MealSection* place = calendar()->dayPlan()->section(MealCategories::LUNCH);
     const QList<mealcalendar::AddButton*> adds = place ? SceneItems::itemsOf<mealcalendar::AddButton>(place) : QList<mealcalendar::AddButton*>();
     if (!place || !tap(adds.isEmpty() ? static_cast<QGraphicsItem*>(place) : adds.first(), QStringLiteral("lunch place"))
         || !expectScreen(AppScreenName::MEALS_LIST)) {
         return false;
     }
-    auto* list = qobject_cast<MealsListScreenView*>(_app->currentView());
-    if (!waitFor([&] { return !list->loadingMeals() && !list->currentMeals().isEmpty(); }, 5000)) {
+    const auto list = [this] { return qobject_cast<MealsListScreenView*>(_app->currentView()); };
+    if (!waitFor([&] { return !list()->loadingMeals() && !list()->currentMeals().isEmpty(); }, 5000)) {
         return fail(QStringLiteral("the sought rows never came"));
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("meals_list_seeking"));
     MealInfoLine* chosen = nullptr;
-    for (MealInfoLine* line : list->currentMeals()) {
+    for (MealInfoLine* line : list()->currentMeals()) {
         if (tapPoint(line)) {
             chosen = line;
             break;
@@ -602,8 +654,7 @@ bool ScreenTour::mealsCalendar()
     if (!chooseOptionsUntil(AppScreenName::MEALS_CALENDAR)) {
         return false;
     }
-    calendar = qobject_cast<MealsCalendarScreenView*>(_app->currentView());
-    MealSection* sought = calendar->dayPlan()->section(MealCategories::LUNCH);
+    MealSection* sought = calendar()->dayPlan()->section(MealCategories::LUNCH);
     if (!sought || !sought->isFilled()) {
         return fail(QStringLiteral("the sought meal did not land in the lunch place"));
     }
@@ -621,9 +672,9 @@ bool ScreenTour::shopping()
     if (!tapText<MenuButton>(QStringLiteral("My Shopping List")) || !expectScreen(AppScreenName::SHOPPING_CALENDAR)) {
         return false;
     }
-    auto* calendar = qobject_cast<ShoppingCalendarScreenView*>(_app->currentView());
+    const auto calendar = [this] { return qobject_cast<ShoppingCalendarScreenView*>(_app->currentView()); };
     const auto tapDate = [&](const QDate& date) {
-        ShoppingCalendar* page = calendar->page(calendar->currentPageIndex());
+        ShoppingCalendar* page = calendar()->page(calendar()->currentPageIndex());
         for (ShoppingCalendarDate* cell : page ? page->cells() : QList<ShoppingCalendarDate*>()) {
             if (!cell->isDisabled() && cell->dateValue() == date.day()) {
                 const bool done = tap(cell, QStringLiteral("date %1").arg(date.toString(Qt::ISODate)));
@@ -638,70 +689,77 @@ bool ScreenTour::shopping()
     }
     at(QStringLiteral("shopping_calendar"));
     // The Saturday has no meals: the app asks.
-    if (!tap(calendar->listButton(), QStringLiteral("View Shopping List"))) {
+    if (!tap(calendar()->listButton(), QStringLiteral("View Shopping List"))) {
         return false;
     }
-    if (!waitFor([&] { return calendar->warningModal() != nullptr; }, 1000)) {
+    if (!waitFor([&] { return calendar()->warningModal() != nullptr; }, 1000)) {
         return fail(QStringLiteral("no missing-meals question"));
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("shopping_calendar_missing_meals"));
-    if (!tap(calendar->warningModal()->buttons().value(0), QStringLiteral("Get Shopping List"))
+    if (!tap(calendar()->warningModal()->buttons().value(0), QStringLiteral("Get Shopping List"))
         || !expectScreen(AppScreenName::SHOPPING_LIST)) {
         return false;
     }
-    auto* list = qobject_cast<ShoppingListScreenView*>(_app->currentView());
+    const auto list = [this] { return qobject_cast<ShoppingListScreenView*>(_app->currentView()); };
     at(QStringLiteral("shopping_list"));
-    // The first row with a tip whose tip button can be hit.
-    RecommendationButton* tip = nullptr;
-    IngredientCheckButton* tipRow = nullptr;
-    for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(list)) {
+    // The first row with a tip whose tip button can be hit; found again by its text later.
+    QString tipText;
+    for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(list())) {
         if (row->recommendationButton() && row->recommendationButton()->isVisible() && tapPoint(row->recommendationButton())) {
-            tip = row->recommendationButton();
-            tipRow = row;
+            tipText = row->text();
             break;
         }
     }
-    if (!tap(tip, QStringLiteral("tip button"))) {
+    const auto tipRow = [&]() -> IngredientCheckButton* {
+        for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(list())) {
+            if (!tipText.isEmpty() && row->text() == tipText) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    const auto tip = [&]() -> RecommendationButton* { return tipRow() ? tipRow()->recommendationButton() : nullptr; };
+    if (!tap(tip(), QStringLiteral("tip button"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!list->bubble() || !list->bubble()->isVisible()) {
+    if (!list()->bubble() || !list()->bubble()->isVisible()) {
         return fail(QStringLiteral("no tip bubble"));
     }
     at(QStringLiteral("shopping_list_tip"));
-    if (!tap(tip, QStringLiteral("tip button again"))) {
+    if (!tap(tip(), QStringLiteral("tip button again"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (tipRow->isRecommendationOpen()) {
+    if (tipRow()->isRecommendationOpen()) {
         return fail(QStringLiteral("the tip bubble did not close"));
     }
-    if (!tap(list->title()->editArea(), QStringLiteral("Edit"))) {
+    if (!tap(list()->title()->editArea(), QStringLiteral("Edit"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!tap(tipRow, QStringLiteral("row to delete"))) {
+    if (!tap(tipRow(), QStringLiteral("row to delete"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!list->prompt() || !list->prompt()->isVisible()) {
+    if (!list()->prompt() || !list()->prompt()->isVisible()) {
         return fail(QStringLiteral("no delete prompt"));
     }
     at(QStringLiteral("shopping_list_delete"));
-    if (!tap(list->prompt()->cancelButton(), QStringLiteral("delete prompt Cancel"))) {
+    if (!tap(list()->prompt()->cancelButton(), QStringLiteral("delete prompt Cancel"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!list->resetOrderButton()->isVisible() || !tapPoint(list->resetOrderButton())) {
+    if (!list()->resetOrderButton()->isVisible() || !tapPoint(list()->resetOrderButton())) {
         return fail(QStringLiteral("no Reset Order in edit mode"));
     }
     at(QStringLiteral("shopping_list_order"));
-    if (!tap(list->title()->editArea(), QStringLiteral("Done"))) {
+    if (!tap(list()->title()->editArea(), QStringLiteral("Done"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!ownItemAndStaples(list)) {
+    if (!ownItemAndStaples()) {
         return false;
     }
     if (!goHome()) {
@@ -711,44 +769,45 @@ bool ScreenTour::shopping()
     if (!tapText<MenuButton>(QStringLiteral("My Shopping List")) || !expectScreen(AppScreenName::SHOPPING_CALENDAR)) {
         return false;
     }
-    calendar = qobject_cast<ShoppingCalendarScreenView*>(_app->currentView());
-    if (!waitFor([&] { return calendar->startModal() != nullptr; }, 1000)) {
+    if (!waitFor([&] { return calendar()->startModal() != nullptr; }, 1000)) {
         return fail(QStringLiteral("no start-new-list question"));
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("shopping_calendar_start_new"));
-    if (!tap(calendar->startModal()->buttons().value(1), QStringLiteral("Create New List"))) {
+    if (!tap(calendar()->startModal()->buttons().value(1), QStringLiteral("Create New List"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
     // A list from new dates asks about the own item added above.
-    if (!tapDate(TODAY) || !tap(calendar->listButton(), QStringLiteral("View Shopping List"))) {
+    if (!tapDate(TODAY) || !tap(calendar()->listButton(), QStringLiteral("View Shopping List"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (calendar->warningModal()
-        && !tap(calendar->warningModal()->buttons().value(0), QStringLiteral("Get Shopping List"))) {
+    if (calendar()->warningModal()
+        && !tap(calendar()->warningModal()->buttons().value(0), QStringLiteral("Get Shopping List"))) {
         return false;
     }
-    if (!waitFor([&] { return calendar->keepModal() != nullptr; }, 1000)) {
+    if (!waitFor([&] { return calendar()->keepModal() != nullptr; }, 1000)) {
         return fail(QStringLiteral("no keep-own-items question"));
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("shopping_calendar_keep_items"));
-    if (!tap(calendar->keepModal()->buttons().value(0), QStringLiteral("Keep Them"))
+    if (!tap(calendar()->keepModal()->buttons().value(0), QStringLiteral("Keep Them"))
         || !expectScreen(AppScreenName::SHOPPING_LIST)) {
         return false;
     }
     return goHome();
 }
 
-bool ScreenTour::ownItemAndStaples(ShoppingListScreenView* list)
+bool ScreenTour::ownItemAndStaples()
 {
-    if (!tap(list->addItemButton(), QStringLiteral("Add Item"))) {
+    // Looked up again after each state: a window change builds the view anew.
+    const auto list = [this] { return qobject_cast<ShoppingListScreenView*>(_app->currentView()); };
+    if (!tap(list()->addItemButton(), QStringLiteral("Add Item"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    OwnItemModal* modal = list->itemModal();
+    OwnItemModal* modal = list()->itemModal();
     if (!modal) {
         return fail(QStringLiteral("no Add Item modal"));
     }
@@ -760,17 +819,21 @@ bool ScreenTour::ownItemAndStaples(ShoppingListScreenView* list)
     QTest::keyClicks(modal->amountField()->editor(), QStringLiteral("2"));
     QTest::keyClicks(modal->unitField()->editor(), QStringLiteral("packs"));
     at(QStringLiteral("shopping_list_add_item"));
+    modal = list()->itemModal();
+    if (!modal) {
+        return fail(QStringLiteral("the Add Item modal closed"));
+    }
     if (!tap(modal->sectionButton(), QStringLiteral("section")) || !tap(modal->saveButton(), QStringLiteral("Save"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (list->itemModal()) {
+    if (list()->itemModal()) {
         return fail(QStringLiteral("the Add Item modal did not close"));
     }
     at(QStringLiteral("shopping_list_own_item"));
     // The first row that can be marked as a staple, then its folded line opened.
     IngredientCheckButton* stapleRow = nullptr;
-    for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(list)) {
+    for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(list())) {
         if (row->stapleButton() && row->stapleButton()->isVisible() && tapPoint(row->stapleButton())) {
             stapleRow = row;
             break;
@@ -780,15 +843,11 @@ bool ScreenTour::ownItemAndStaples(ShoppingListScreenView* list)
         return fail(QStringLiteral("no staple button to tap"));
     }
     _app->advance(SLIDE_MS);
-    ShoppingCategory* staples = list->category(ShoppingListScreenView::STAPLES);
+    ShoppingCategory* staples = list()->category(ShoppingListScreenView::STAPLES);
     if (!staples || !tap(staples->title(), QStringLiteral("staples left off"))) {
         return fail(QStringLiteral("no staples line"));
     }
     _app->advance(SLIDE_MS);
-    if (!staples->rows().empty()) {
-        scrollIntoView(staples->rows().back());
-        _app->advance(SLIDE_MS);
-    }
     at(QStringLiteral("shopping_list_staples"));
     return true;
 }

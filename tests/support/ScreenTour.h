@@ -9,6 +9,7 @@
 #include "SceneItems.h"
 
 #include <QGraphicsItem>
+#include <QPointingDevice>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -28,6 +29,8 @@ public:
 
     // Every state the tour reaches, in the order it reaches them.
     static QStringList stateNames();
+    // The phone shapes the audits run on: tall phones, 9:16, and short screens.
+    static QList<QSize> auditShapes();
 
     // Builds the app on the device (not started yet); today is fixed on the app's clock.
     explicit ScreenTour(const TestDevice& device);
@@ -40,6 +43,23 @@ public:
     const QStringList& errors() const { return _errors; }
     // The states visited so far.
     const QStringList& visited() const { return _visited; }
+
+    // Every tap, drag and swipe of the tour goes through the window as the touchscreen's
+    // touches instead of straight to the stage (the window is shown for it).
+    void useTouch(QPointingDevice* touchscreen);
+    // Shows the app in its window (offscreen) once it starts, so that the window can be resized.
+    void showWindow() { _inWindow = true; }
+    // Gives the window another size; the app lays itself out again once the size has rested.
+    void resizeWindow(const QSize& size);
+    // The window's picture now, as the window shows it: through the view, its background and caches included.
+    QImage windowImage() const;
+    // A finger through the tour's input: down, moved and up at scene points.
+    void fingerDown(const QPointF& scenePoint);
+    void fingerMove(const QPointF& scenePoint);
+    void fingerUp(const QPointF& scenePoint);
+
+    // Taps the item where a finger can, scrolling it into view first when it lies below the screen.
+    bool tap(const QGraphicsItem* item, const QString& what);
 
     AppHarness& app() { return *_app; }
     const TestDevice& device() const { return _device; }
@@ -69,14 +89,12 @@ private:
     bool shopping();
     bool helpAndMore();
     // Adds an own item and leaves a staple off the open list.
-    bool ownItemAndStaples(ShoppingListScreenView* list);
+    bool ownItemAndStaples();
 
     void at(const QString& state);
     bool fail(const QString& what);
     bool expectScreen(const QString& name, qint64 limitMs = 3000);
     bool waitFor(const std::function<bool()>& condition, qint64 limitMs);
-    // Taps the item where a finger can, scrolling it into view first when it lies below the screen.
-    bool tap(const QGraphicsItem* item, const QString& what);
     void scrollIntoView(const QGraphicsItem* item);
     bool tapScene(const QPointF& scenePoint);
     // Taps the first visible control of type T on the current screen with the text.
@@ -90,6 +108,8 @@ private:
 
     TestDevice _device;
     std::unique_ptr<AppHarness> _app;
+    QPointingDevice* _touchscreen = nullptr;
+    bool _inWindow = false;
     Visit _visit;
     QStringList _errors;
     QStringList _visited;

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 
 class AppTitleView;
 
@@ -30,6 +31,11 @@ public:
     // Whether the view's own drawing hides everything behind it on the visible area, so the
     // app's background need not be drawn there. By default: an opaque shape inside covers it.
     virtual bool coversBackground() const;
+    // Where the user is on the screen beyond what its model holds (a tab, a page, an open
+    // question or selector), for a view built afresh at another size; empty by default.
+    virtual QVariantMap place() const { return {}; }
+    // Takes up a place that a view of this screen reported, on the running view.
+    virtual void restorePlace(const QVariantMap& place) { Q_UNUSED(place); }
 
 protected:
     // The screen's own part of each life cycle step.

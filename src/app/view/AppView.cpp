@@ -49,6 +49,13 @@ void AppView::setScreen(const QString& name, bool disposeOld, std::shared_ptr<Ap
         _builtOn[name] = AppModel::getInstance().screen(name);
         _currentScreen = created;
         created->init();
+        if (auto place = _places.find(name); place != _places.end()) {
+            if (place->second.model && place->second.model == _builtOn[name]) {
+                place->second.place.restoreOwnInto(created);
+            } else {
+                _places.erase(place);
+            }
+        }
         created->pause();
     }
     if (_leaving) {
@@ -102,6 +109,11 @@ void AppView::complete(bool disposeOld)
             _currentScreen->setParentItem(nullptr);
             _currentScreen->setParentItem(this);
         }
+        // A view built afresh by a relayout scrolls back to where its predecessor was.
+        if (auto place = _places.find(_currentScreen->screenName()); place != _places.end()) {
+            place->second.place.restoreScrollingInto(_currentScreen);
+            _places.erase(place);
+        }
     }
     if (_waiting) {
         Request request = std::move(*_waiting);
@@ -116,6 +128,39 @@ void AppView::complete(bool disposeOld)
     if (!_transitioning) {
         AppModel::getInstance().releaseDisposedModels();
         emit displayChanged();
+        if (std::exchange(_relayoutAfterSlide, false)) {
+            relayout();
+        }
+    }
+}
+
+void AppView::relayout()
+{
+    if (_transitioning) {
+        _relayoutAfterSlide = true;
+        return;
+    }
+    QStringList kept;
+    for (const auto& entry : _screens) {
+        kept << entry.first;
+    }
+    for (const QString& name : kept) {
+        AppScreenView* view = _screens[name];
+        if (view == _currentScreen) {
+            continue;
+        }
+        KeptPlace place{ScreenPlace::of(view), _builtOn[name]};
+        disposeScreen(name);
+        _places[name] = place;
+    }
+    if (AppScreenView* old = _currentScreen) {
+        const QString name = old->screenName();
+        KeptPlace place{ScreenPlace::of(old), _builtOn[name]};
+        takeOffDisplay(old);
+        disposeScreen(name);
+        _places[name] = place;
+        _currentScreen = nullptr;
+        setScreen(name, false, nullptr);
     }
 }
 
@@ -154,6 +199,8 @@ void AppView::takeOffDisplay(AppScreenView* view)
 
 void AppView::disposeScreen(const QString& screenName)
 {
+    // A place kept for a view a relayout let go is no longer where the user is.
+    _places.erase(screenName);
     auto found = _screens.find(screenName);
     if (found == _screens.end()) {
         return;

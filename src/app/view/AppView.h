@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/AppScreenModel.h"
+#include "app/view/ScreenPlace.h"
 #include "platform/Singleton.h"
 #include "platform/render/Sprite.h"
 #include "platform/Subscription.h"
@@ -36,6 +37,9 @@ public:
     bool isTransitioning() const { return _transitioning; }
     // Whether the views on the display hide the app's background everywhere.
     bool coversBackground() const;
+    // The layout rectangles changed: every view is built afresh on them, keeping the user's
+    // place on each (after a running slide, when one runs). The models stay as they are.
+    void relayout();
 
 signals:
     // Other views are on the display: a switch began or ended.
@@ -57,6 +61,14 @@ private:
     void rebuildCurrent();
 
     QPointer<AppScreenView> _currentScreen;
+    // The places of views let go by a relayout, for when each is built again on the same model.
+    struct KeptPlace
+    {
+        ScreenPlace place;
+        QPointer<AppScreenModel> model;
+    };
+    std::map<QString, KeptPlace> _places;
+    bool _relayoutAfterSlide = false;
     // The view a running slide hides.
     QPointer<AppScreenView> _leaving;
     std::map<QString, AppScreenView*> _screens;

@@ -1,14 +1,17 @@
 #include "platform/render/StageView.h"
 
 #include "platform/DebugLog.h"
+#include "platform/Device.h"
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"
+#include "platform/StageTouch.h"
 #include "platform/render/RenderBudget.h"
 #include "platform/render/RenderHoldings.h"
 
 #include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -65,17 +68,52 @@ StageView::StageView(Stage* stage, const QSize& size)
     // The view paints every pixel itself (its background brush, or an opaque screen over it):
     // the window's own background fill under that would be one more window of pixels a frame.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(size);
-    RenderBudget::applyFor(size);
-    stage->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    resize(size);
+    fitStage(size);
     connect(stage, &Stage::redrawRequested, this, [this] { viewport()->repaint(); });
+    new StageTouch(stage, this);
+}
+
+void StageView::fitStage(const QSize& size)
+{
+    scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    RenderBudget::applyFor(size);
+}
+
+void StageView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (event->size() == Device::instance().fullScreenSize() || event->size().isEmpty()) {
+        return;
+    }
+    fitStage(event->size());
+    Device::instance().resizeScreen(event->size());
+}
+
+bool StageView::event(QEvent* event)
+{
+    const bool handled = QGraphicsView::event(event);
+    // Moved to a screen of another density.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        Device::instance().resizeScreen(size());
+    }
+    return handled;
 }
 
 QSize StageView::phoneWindowSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int available = screen ? screen->availableGeometry().height() - 40 : 1136;
-    const int height = qMax(480, available);
+    if (!screen) {
+        return QSize(639, 1136);
+    }
+    // Room for the window's title bar.
+    const QSize available = screen->availableGeometry().size() - QSize(0, 40);
+    return phoneSizeWithin(available);
+}
+
+QSize StageView::phoneSizeWithin(const QSize& available)
+{
+    const int height = qMin(available.height(), available.width() * 16 / 9);
     return QSize(height * 9 / 16, height);
 }
 

@@ -12,11 +12,20 @@ class StageView : public QGraphicsView
 public:
     StageView(Stage* stage, const QSize& size);
 
-    // A portrait window of phone proportions (9:16) that fits the desktop's available height.
+    // A portrait window of phone proportions (9:16), as tall as fits inside the screen's
+    // available area less a margin for the window's frame.
     static QSize phoneWindowSize();
+    // The largest 9:16 size inside available.
+    static QSize phoneSizeWithin(const QSize& available);
 
 protected:
+    // A new size or density is the device's new screen: the stage takes the window's size.
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Fills the background only where no opaque item (a screen's background) covers the window.
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    void fitStage(const QSize& size);
 };

@@ -197,6 +197,18 @@ void MealsCalendarScreenView::passEvent(const QString& event)
     }
 }
 
+QVariantMap MealsCalendarScreenView::place() const
+{
+    return {{QStringLiteral("editing"), _editing}};
+}
+
+void MealsCalendarScreenView::restorePlace(const QVariantMap& place)
+{
+    if (place.value(QStringLiteral("editing")).toBool()) {
+        _title->startEditing();
+    }
+}
+
 QString MealsCalendarScreenView::screenName() const
 {
     return AppScreenName::MEALS_CALENDAR;

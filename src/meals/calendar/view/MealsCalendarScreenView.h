@@ -41,6 +41,9 @@ public:
 
     // "back", "edit_list" and "done_with_list"; anything else is ignored.
     void passEvent(const QString& event) override;
+    // Whether the day plan is being edited.
+    QVariantMap place() const override;
+    void restorePlace(const QVariantMap& place) override;
     QString screenName() const override;
 
     const QDate& currentDate() const { return _currentDate; }

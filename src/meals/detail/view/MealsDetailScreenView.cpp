@@ -167,6 +167,21 @@ void MealsDetailScreenView::passEvent(const QString& event)
     }
 }
 
+QVariantMap MealsDetailScreenView::place() const
+{
+    if (!_optionSelector) {
+        return {};
+    }
+    return {{QStringLiteral("selectorStep"), _optionSelector->optionSetStep()}};
+}
+
+void MealsDetailScreenView::restorePlace(const QVariantMap& place)
+{
+    if (place.contains(QStringLiteral("selectorStep"))) {
+        promptOptionSetModal(place.value(QStringLiteral("selectorStep")).toInt());
+    }
+}
+
 QString MealsDetailScreenView::screenName() const
 {
     return AppScreenName::MEALS_DETAIL;

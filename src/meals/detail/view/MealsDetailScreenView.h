@@ -29,6 +29,9 @@ public:
 
     // "back" returns to the meals list; other texts are ignored.
     void passEvent(const QString& event) override;
+    // The choice step whose option selector is open, if one is.
+    QVariantMap place() const override;
+    void restorePlace(const QVariantMap& place) override;
     QString screenName() const override;
 
     // Opens the option selector for a choice step / closes it.

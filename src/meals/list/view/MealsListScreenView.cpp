@@ -173,6 +173,30 @@ QString MealsListScreenView::screenName() const
     return AppScreenName::MEALS_LIST;
 }
 
+QVariantMap MealsListScreenView::place() const
+{
+    return {{QStringLiteral("category"), _currentMealCategory},
+            {QStringLiteral("favorites"), _favoritesOnly},
+            {QStringLiteral("noFavorites"), noFavoritesShown()},
+            {QStringLiteral("scrolled"), _rowContainer ? listTop() - _rowContainer->y() : 0}};
+}
+
+void MealsListScreenView::restorePlace(const QVariantMap& place)
+{
+    const QString category = place.value(QStringLiteral("category")).toString();
+    const bool favorites = place.value(QStringLiteral("favorites")).toBool();
+    if (category != _currentMealCategory || favorites != _favoritesOnly) {
+        _favoritesOnly = favorites;
+        _mealMenu->highlightCategory(category, favorites);
+        _loadingMeals = false;
+        populateMealCategory(category);
+    }
+    _scrollOnceBuilt = place.value(QStringLiteral("scrolled")).toReal();
+    if (place.value(QStringLiteral("noFavorites")).toBool()) {
+        showNoFavorites();
+    }
+}
+
 bool MealsListScreenView::noFavoritesShown() const
 {
     return _noFavoritesModal->isVisible();
@@ -266,6 +290,10 @@ void MealsListScreenView::handleMealInfoLineComplete(MealInfoLine* line)
         break;
     }
     _loadingMeals = false;
+    if (const std::optional<qreal> scrolled = std::exchange(_scrollOnceBuilt, std::nullopt); scrolled && _scroller) {
+        const qreal reach = std::max<qreal>(0, _scroller->contentHeight() - _scroller->bounds().height());
+        _rowContainer->setY(listTop() - std::clamp<qreal>(*scrolled, 0, reach));
+    }
 }
 
 void MealsListScreenView::handleMealListChange(const MealListEvent& event)

@@ -11,6 +11,7 @@
 #include <QPointF>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DragEvent;
@@ -37,6 +38,9 @@ public:
     // "back" leaves the list; "click" (a tap on the title bar) may reach the tab bar.
     void passEvent(const QString& event) override;
     QString screenName() const override;
+    // The tab, the filter, the no-favourites modal and how far the rows are scrolled.
+    QVariantMap place() const override;
+    void restorePlace(const QVariantMap& place) override;
 
     // The category on display, the filter, and whether rows are still being added.
     const QString& currentMealCategory() const { return _currentMealCategory; }
@@ -80,6 +84,8 @@ private:
     bool _favoritesOnly = false;
     bool _loadingMeals = false;
     bool _initialised = false;
+    // How far the rows are to be scrolled once they are all built (a restored place), or none.
+    std::optional<qreal> _scrollOnceBuilt;
     QList<MealInfoLine*> _currentMeals;
     QHash<QString, MealInfoLine*> _mealsObject;
     Sprite* _rowContainer = nullptr;

@@ -118,6 +118,8 @@ void ShoppingCalendarScreenView::doInit()
     connect(_paging, &CalendarPaging::calendarEvent, this, &ShoppingCalendarScreenView::selectDate);
     _paging->addPage(-1, createNeighbour(*_paging->page(0), -1, -1));
     _paging->start();
+    // Dates the model holds (a view built afresh at another size) are shown chosen already.
+    showListButton();
 }
 
 void ShoppingCalendarScreenView::doPause()
@@ -212,8 +214,42 @@ void ShoppingCalendarScreenView::selectDate(const CalendarEvent& event)
             shown->unselectDate(event.date());
         }
     }
+    showListButton();
+}
+
+void ShoppingCalendarScreenView::showListButton()
+{
     _listButton->setVisible(_model->numDates() > 0);
     _prompt->setVisible(!_listButton->isVisible() || _listButton->y() >= _prompt->y() + _prompt->textHeight());
+}
+
+QVariantMap ShoppingCalendarScreenView::place() const
+{
+    return {{QStringLiteral("dates"), _model->selectedDates()},
+            {QStringLiteral("warning"), _warningModal != nullptr},
+            {QStringLiteral("keepItems"), _keepModal != nullptr}};
+}
+
+void ShoppingCalendarScreenView::restorePlace(const QVariantMap& place)
+{
+    // The chosen dates live with the view's own model, made afresh with it.
+    const QStringList dates = place.value(QStringLiteral("dates")).toStringList();
+    for (const QString& date : dates) {
+        if (!_model->selectedDates().contains(date)) {
+            _model->toggleDate(date);
+        }
+    }
+    for (const auto& [index, shown] : _paging->pages()) {
+        static_cast<ShoppingCalendar*>(shown)->drawCalendar(_model->selectedDates());
+    }
+    showListButton();
+    if (place.value(QStringLiteral("warning")).toBool() && !_warningModal) {
+        _warningModal = new AreYouSureList(this);
+        openModal(_warningModal, &ShoppingCalendarScreenView::handleWarningModal);
+    }
+    if (place.value(QStringLiteral("keepItems")).toBool() && _model->ownItemCount() > 0) {
+        getShoppingList();
+    }
 }
 
 void ShoppingCalendarScreenView::viewShoppingList()

@@ -52,6 +52,9 @@ public:
 
     // "back" goes home; other texts are ignored.
     void passEvent(const QString& event) override;
+    // The chosen dates and whether the missing-meals question is open.
+    QVariantMap place() const override;
+    void restorePlace(const QVariantMap& place) override;
     QString screenName() const override;
 
     // The model holding the date selection.
@@ -88,6 +91,8 @@ private:
     // The page beside current in a direction (1 next month, -1 previous) at an index.
     CalendarPage* createNeighbour(const CalendarPage& current, int direction, int index) const;
     void selectDate(const CalendarEvent& event);
+    // Shows the list button while dates are chosen, and the prompt where the button leaves room.
+    void showListButton();
     void viewShoppingList();
     void getShoppingList();
     void handleStartModal(const ShoppingCalendarEvent& event);

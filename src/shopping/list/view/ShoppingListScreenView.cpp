@@ -22,6 +22,7 @@
 #include "platform/render/TextField.h"
 #include "shopping/list/view/ui/ShoppingCategory.h"
 #include "shopping/view/ShoppingTitleView.h"
+#include "shopping/view/ui/IngredientCheckButton.h"
 #include "shopping/view/ui/RecommendationBubble.h"
 #include "ui/PillButton.h"
 #include "utils/DragVerticalUtils.h"
@@ -128,6 +129,68 @@ void ShoppingListScreenView::doDispose()
     stopScroller();
     for (auto& [type, category] : _categories) {
         category->dispose();
+    }
+}
+
+QVariantMap ShoppingListScreenView::place() const
+{
+    QVariantMap place{{QStringLiteral("editing"), _title->isEditing()},
+                      {QStringLiteral("folded"), QStringList(_folded.cbegin(), _folded.cend())},
+                      {QStringLiteral("staplesOpen"), _staplesOpen}};
+    for (const auto& [type, shown] : _categories) {
+        for (const IngredientCheckButton* row : shown->rows()) {
+            if (row->isRecommendationOpen() && _bubble) {
+                place[QStringLiteral("tipCategory")] = type;
+                place[QStringLiteral("tipIngredient")] = row->ingredientID();
+            }
+        }
+    }
+    if (_prompt) {
+        place[QStringLiteral("askedCategory")] = _prompt->categoryID();
+        place[QStringLiteral("askedIngredient")] = _prompt->ingredientID();
+    }
+    if (_itemModal) {
+        const OwnShoppingItem typed = _itemModal->typed();
+        place[QStringLiteral("typedItem")] = QVariantMap{{QStringLiteral("id"), typed.id},
+                                                         {QStringLiteral("name"), typed.name},
+                                                         {QStringLiteral("amount"), typed.amount},
+                                                         {QStringLiteral("unit"), typed.unit},
+                                                         {QStringLiteral("section"), typed.section},
+                                                         {QStringLiteral("checked"), typed.checked}};
+    }
+    return place;
+}
+
+void ShoppingListScreenView::restorePlace(const QVariantMap& place)
+{
+    for (const QString& folded : place.value(QStringLiteral("folded")).toStringList()) {
+        toggleCategory(ShoppingListEvent(ShoppingListEvent::HIDE_CATEGORY, folded));
+    }
+    if (place.value(QStringLiteral("staplesOpen")).toBool()) {
+        toggleCategory(ShoppingListEvent(ShoppingListEvent::SHOW_CATEGORY, STAPLES));
+    }
+    if (place.value(QStringLiteral("editing")).toBool()) {
+        _title->startEditing();
+    }
+    const QString tipCategory = place.value(QStringLiteral("tipCategory")).toString();
+    const QString tipIngredient = place.value(QStringLiteral("tipIngredient")).toString();
+    if (ShoppingCategory* shown = category(tipCategory)) {
+        if (IngredientCheckButton* row = shown->row(tipIngredient)) {
+            showRecommendation(ShoppingListEvent(ShoppingListEvent::SHOW_RECOMMENDATION, tipCategory, tipIngredient));
+            row->openRecommendation();
+        }
+    }
+    if (place.contains(QStringLiteral("askedIngredient"))) {
+        askToDelete(ShoppingListEvent(ShoppingListEvent::DELETE_INGREDIENT, place.value(QStringLiteral("askedCategory")).toString(),
+                                      place.value(QStringLiteral("askedIngredient")).toString()));
+    }
+    if (place.contains(QStringLiteral("typedItem"))) {
+        const QVariantMap typed = place.value(QStringLiteral("typedItem")).toMap();
+        openItemModal(OwnShoppingItem{typed.value(QStringLiteral("id")).toString(), typed.value(QStringLiteral("name")).toString(),
+                                      typed.value(QStringLiteral("amount")).toString(),
+                                      typed.value(QStringLiteral("unit")).toString(),
+                                      typed.value(QStringLiteral("section")).toString(),
+                                      typed.value(QStringLiteral("checked")).toBool()});
     }
 }
 

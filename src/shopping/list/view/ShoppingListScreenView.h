@@ -63,6 +63,9 @@ public:
 
     // "back" goes home; "edit_list" and "done_list" switch edit mode; others are ignored.
     void passEvent(const QString& event) override;
+    // Edit mode, and the ingredient whose tip is open or whose deletion is asked about.
+    QVariantMap place() const override;
+    void restorePlace(const QVariantMap& place) override;
     QString screenName() const override;
 
     // Re-lays out the list after the category changed its height by heightDifference

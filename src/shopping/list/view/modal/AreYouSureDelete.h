@@ -24,6 +24,9 @@ public:
     void populate(const QString& deleteText, const QString& categoryID, const QString& ingredientID);
     // The prompt's text.
     QString promptText() const;
+    // The ingredient asked about and its category.
+    const QString& categoryID() const { return _categoryID; }
+    const QString& ingredientID() const { return _ingredientID; }
     ModalButton* cancelButton() const { return _cancel; }
     ModalButton* okButton() const { return _ok; }
 

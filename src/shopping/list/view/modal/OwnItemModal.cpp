@@ -87,3 +87,12 @@ OwnItemModal::OwnItemModal(const OwnShoppingItem& item, const QStringList& secti
     // Kept in the upper part of the screen, above an on-screen keyboard.
     fitBox(y + ModalButton::HEIGHT, AppConfig::BOUNDS_RECT.height() * 0.6);
 }
+
+OwnShoppingItem OwnItemModal::typed() const
+{
+    OwnShoppingItem item = _item;
+    item.name = _name->text();
+    item.amount = _amount->text();
+    item.unit = _unit->text();
+    return item;
+}

@@ -30,6 +30,8 @@ public:
     PillButton* sectionButton() const { return _section; }
     ModalButton* cancelButton() const { return _cancel; }
     ModalButton* saveButton() const { return _save; }
+    // The item as typed so far, untrimmed.
+    OwnShoppingItem typed() const;
 
 signals:
     void saved(const OwnShoppingItem& item);
