@@ -13,6 +13,7 @@
 #include "platform/DebugLog.h"
 #include "platform/LocalStore.h"
 #include "platform/StorageFolder.h"
+#include "shopping/calendar/model/ShoppingCalendarScreenModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,25 @@ void plan(int which)
     list.finalize();
     list.toggleIngredient(bought->fixedIngredients().constFirst().ingredient()->id());
     ShoppingListDates::store({day});
+}
+
+// Builds the list for the day plan(which) planned, as the shopping calendar does.
+void buildListFor(int which)
+{
+    ShoppingCalendarScreenModel model;
+    model.toggleDate(QStringLiteral("2014_2_%1").arg(5 + which));
+    model.buildShoppingList();
+}
+
+// The stored list and the dates it was built for.
+QPair<QJsonObject, QJsonValue> listAndDates(const Stored& stored)
+{
+    return {stored.list, stored.local.value(ShoppingListDates::KEY)};
+}
+
+bool isFinished(const Stored& stored)
+{
+    return stored.list.value("data").toObject().value("shopping_list").toObject().value("finalized").toBool();
 }
 
 void copyFolder(const QString& from, const QString& to)
@@ -241,6 +261,62 @@ private slots:
         restartOn(_folder->path());
         QVERIFY(FavoriteManager::getInstance().checkForFavoriteByRecipeID(MealCategories::LUNCH, QStringLiteral("1020")));
         QVERIFY(FavoriteManager::getInstance().checkForFavoriteByRecipeID(MealCategories::DINNER, QStringLiteral("1040")));
+    }
+
+    void aListBuiltWhenKilledAtAnyWriteIsFinishedOnlyWithItsOwnDates()
+    {
+        // The old state: a finished list of one day; the new one is built for another day.
+        const auto startOld = [](const QString& folder) {
+            restartOn(folder);
+            plan(0);
+            plan(1);
+            return storedAfterRestart(folder);
+        };
+        QTemporaryDir whole;
+        const Stored before = startOld(whole.path());
+        FailingFileWriter& recorder = FailingFileWriter::install(FailingFileWriter::Mode::KilledAt, 1000);
+        buildListFor(0);
+        const QStringList operations = recorder.operations;
+        const Stored after = storedAfterRestart(whole.path());
+        QVERIFY(isFinished(before) && isFinished(after));
+        QVERIFY(after.list != before.list);
+        QVERIFY(after.local.value(ShoppingListDates::KEY) != before.local.value(ShoppingListDates::KEY));
+
+        int unfinishedSeen = 0;
+        for (int done = 0; done < operations.size(); ++done) {
+            QTemporaryDir run;
+            const Stored old = startOld(run.path());
+            FailingFileWriter::install(FailingFileWriter::Mode::KilledAt, done);
+            buildListFor(0);
+            const Stored found = storedAfterRestart(run.path());
+            if (!isFinished(found)) {
+                ++unfinishedSeen;
+                continue;
+            }
+            QVERIFY2(listAndDates(found) == listAndDates(old) || listAndDates(found) == listAndDates(after),
+                     qPrintable(QStringLiteral("a finished list with other dates after %1 of:\n").arg(done)
+                                + operations.join(u'\n')));
+        }
+        QVERIFY(unfinishedSeen > 0);
+    }
+
+    void aListBuiltOnAFullDiskIsKeptAndWrittenWithTheNextChanges()
+    {
+        plan(0);
+        plan(1);
+        FailingFileWriter::install(FailingFileWriter::Mode::DiskFull);
+        buildListFor(0);
+        QVERIFY(ShoppingListManager::getInstance().finalized());
+        QCOMPARE(ShoppingListDates::load(), QList<QDate>{QDate(2014, 3, 5)});
+        const Stored kept = storedNow();
+
+        TextFileWriter::setCurrent(nullptr);
+        ShoppingListManager& list = ShoppingListManager::getInstance();
+        const QString first = list.shoppingList().cbegin()->cbegin().key();
+        QVERIFY(list.toggleIngredient(first));
+        QVERIFY(list.toggleIngredient(first));
+        QVERIFY(FavoriteManager::getInstance().addFavorite(MealCategories::LUNCH, QStringLiteral("1020")));
+        QCOMPARE(listAndDates(storedAfterRestart(_folder->path())), listAndDates(kept));
     }
 
     void theManagersTellTheirListenersOnceTheRestoreIsInPlace()

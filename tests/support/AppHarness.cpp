@@ -11,6 +11,7 @@
 #include "app/model/IngredientManager.h"
 #include "app/model/RecipeManager.h"
 #include "app/model/RemoteManager.h"
+#include "app/model/SaveFailureNotice.h"
 #include "app/model/SessionManager.h"
 #include "app/model/ShoppingListManager.h"
 #include "app/view/AppScreenView.h"
@@ -25,6 +26,7 @@
 #include "platform/Stage.h"
 #include "platform/render/StageView.h"
 #include "platform/StorageFolder.h"
+#include "platform/TextFileWriter.h"
 #include "TestAssets.h"
 
 #include <QCoreApplication>
@@ -71,6 +73,8 @@ void AppHarness::resetProcessState()
     BrowserOpener::clearOpened();
     RecordingShareSheet::install();
     ScriptedFileChooser::install();
+    TextFileWriter::setCurrent(nullptr);
+    SaveFailureNotice::reset();
     // Views go before models; the root view first so no screen outlives its stage.
     AppView::resetInstance();
     AppModel::resetInstance();

@@ -3,6 +3,7 @@
 #include "app/constants/AppConfig.h"
 #include "app/model/FavoriteManager.h"
 #include "app/model/RecipeManager.h"
+#include "app/model/SaveFailureNotice.h"
 #include "platform/DebugLog.h"
 #include "app/constants/MealCategories.h"
 #include "platform/LocalStore.h"
@@ -106,6 +107,7 @@ bool CalendarManager::assignMeal(const QDate& date, const Meal& meal, const QStr
     }
     day.insert(category, slot);
     const bool written = storeDay(key, day);
+    SaveFailureNotice::report(written);
     _listeners.changed();
     return written;
 }
@@ -127,6 +129,7 @@ bool CalendarManager::removeMeal(const QDate& date, const QString& category, int
         day.insert(category, slot);
     }
     const bool written = storeDay(key, day);
+    SaveFailureNotice::report(written);
     _listeners.changed();
     return written;
 }

@@ -3,6 +3,7 @@
 #include "app/constants/AppConfig.h"
 #include "app/constants/MealCategories.h"
 #include "app/model/RecipeManager.h"
+#include "app/model/SaveFailureNotice.h"
 #include "platform/DebugLog.h"
 #include "platform/LocalStore.h"
 #include "platform/LocalStoreChange.h"
@@ -126,6 +127,7 @@ bool FavoriteManager::storeFavorites(const QString& list, const QJsonArray& reci
     QJsonObject lists = store().value(FAVORITES_KEY).toObject();
     lists.insert(list, recipeIDs);
     const bool written = store().setValue(FAVORITES_KEY, lists);
+    SaveFailureNotice::report(written);
     _listeners.changed();
     return written;
 }

@@ -22,9 +22,14 @@ QList<QDate> ShoppingListDates::load()
 
 void ShoppingListDates::store(const QList<QDate>& dates)
 {
+    LocalStore::get(AppConfig::APP_NAME).setValue(KEY, keysOf(dates));
+}
+
+QJsonArray ShoppingListDates::keysOf(const QList<QDate>& dates)
+{
     QJsonArray keys;
     for (const QDate& date : dates) {
         keys.append(CalendarManager::getDateKey(date));
     }
-    LocalStore::get(AppConfig::APP_NAME).setValue(KEY, keys);
+    return keys;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QJsonArray>
 #include <QList>
 
 // The dates the stored shopping list was built for, kept in the local store under
@@ -14,4 +15,6 @@ public:
     static QList<QDate> load();
     // Remembers the dates of a newly built list (none clears them). Writes.
     static void store(const QList<QDate>& dates);
+    // The dates as stored: their calendar date keys.
+    static QJsonArray keysOf(const QList<QDate>& dates);
 };

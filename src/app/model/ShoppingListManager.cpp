@@ -3,6 +3,7 @@
 #include "app/constants/AppConfig.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/IngredientManager.h"
+#include "app/model/SaveFailureNotice.h"
 #include "app/model/ShoppingListDates.h"
 #include "platform/DebugLog.h"
 #include "platform/LocalStore.h"
@@ -119,10 +120,28 @@ void ShoppingListManager::addIngredients(const QList<RecipeIngredient>& ingredie
     dropUnbuyable(_list);
 }
 
-bool ShoppingListManager::finalize()
+bool ShoppingListManager::finalize(const QList<QDate>& dates)
 {
     _finalized = true;
-    return writeAndTell();
+    LocalStore& store = LocalStore::get(AppConfig::APP_NAME);
+    const QJsonArray days = ShoppingListDates::keysOf(dates);
+    const QByteArray bytes = fileBytes(toDocument());
+    bool written = false;
+    if (bytes.size() <= StorageFolder::MAX_FILE_BYTES) {
+        LocalStoreChange change;
+        change.setFile(FILE_NAME, bytes);
+        change.setValue(store, ShoppingListDates::KEY, days);
+        written = change.commit();
+    } else {
+        DebugLog::log(QStringLiteral("ShoppingListManager: over its bound, not written"));
+    }
+    if (!written) {
+        // The store keeps the dates when its write fails, and writes them with its next change.
+        store.setValue(ShoppingListDates::KEY, days);
+    }
+    SaveFailureNotice::report(written);
+    _listeners.changed();
+    return written;
 }
 
 bool ShoppingListManager::removeIngredient(const QString& type, const QString& ingredientID)
@@ -436,6 +455,7 @@ bool ShoppingListManager::writeFile() const
 bool ShoppingListManager::writeAndTell()
 {
     const bool written = writeFile();
+    SaveFailureNotice::report(written);
     _listeners.changed();
     return written;
 }

@@ -6,6 +6,7 @@
 #include "app/vo/RecipeIngredient.h"
 #include "platform/Singleton.h"
 
+#include <QDate>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -41,8 +42,10 @@ public:
     // Sums the lines' amounts into the list begun by startList(); writes nothing.
     // A sum that is not a positive number has no row, as when read from the file.
     void addIngredients(const QList<RecipeIngredient>& ingredients);
-    // Marks the list finished. Writes; false when the write failed.
-    bool finalize();
+    // Marks the list finished, built for the dates (none when unknown): the list and its dates
+    // are written as one change. False when it failed: both are kept in memory and written
+    // with the next change of the list and of the local store.
+    bool finalize(const QList<QDate>& dates = {});
     // Whether a finished list is stored.
     bool finalized() const { return _finalized; }
     // The stored list itself.

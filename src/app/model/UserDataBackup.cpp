@@ -3,6 +3,7 @@
 #include "app/model/BackupPart.h"
 #include "app/model/CalendarManager.h"
 #include "app/model/FavoriteManager.h"
+#include "app/model/SaveFailureNotice.h"
 #include "app/model/ShopperDataBackup.h"
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
@@ -81,6 +82,8 @@ UserDataBackup::Result UserDataBackup::restore(const QByteArray& bytes)
     if (!change.commit()) {
         return Result{Outcome::NotWritten, QString()};
     }
+    // Every store was written whole, with whatever an earlier failed write had kept.
+    SaveFailureNotice::report(true);
     keptAside() = StorageFolder::filePath(aside);
     DebugLog::log(QStringLiteral("Restore: the replaced data is kept in ") + keptAside());
     if (result.dropped > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/AppScreenModel.h"
+#include "app/view/SaveFailureMessage.h"
 #include "app/view/ScreenPlace.h"
 #include "platform/Singleton.h"
 #include "platform/render/Sprite.h"
@@ -81,4 +82,5 @@ private:
     bool _transitioning = false;
     // The key listener that takes Back while a slide runs.
     Subscription _backDuringSlide;
+    SaveFailureMessage _saveFailures{*this};
 };

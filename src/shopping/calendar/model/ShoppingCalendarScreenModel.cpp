@@ -81,8 +81,7 @@ bool ShoppingCalendarScreenModel::buildShoppingList()
                                      "some chosen meals could not be read"));
         return false;
     }
-    list.finalize();
-    ShoppingListDates::store(dates);
+    list.finalize(dates);
     return true;
 }
 
