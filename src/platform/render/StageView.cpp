@@ -2,6 +2,8 @@
 
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"
+#include "platform/access/KeyboardFocus.h"
+#include "platform/access/StageAccess.h"
 
 #include <QGraphicsItem>
 #include <QGuiApplication>
@@ -62,6 +64,7 @@ bool covers(const QGraphicsItem* item, const QRectF& area)
 
 StageView::StageView(Stage* stage, const QSize& size)
     : QGraphicsView(stage)
+    , _focus(StageAccess::attach(this))
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -108,8 +111,22 @@ void StageView::drawBackground(QPainter* painter, const QRectF& rect)
     }
 }
 
+void StageView::drawForeground(QPainter* painter, const QRectF&)
+{
+    _focus->drawRing(painter);
+}
+
+bool StageView::focusNextPrevChild(bool)
+{
+    return false;
+}
+
 void StageView::keyPressEvent(QKeyEvent* event)
 {
+    if (_focus->handleKey(event)) {
+        event->accept();
+        return;
+    }
     const int code = KeyInput::codeForQtKey(event->key());
     if (code == 0) {
         QGraphicsView::keyPressEvent(event);
