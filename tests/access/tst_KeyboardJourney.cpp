@@ -4,6 +4,7 @@
 #include "app/constants/AppScreenName.h"
 #include "app/model/CalendarManager.h"
 #include "platform/Clock.h"
+#include "platform/access/AccessAnnouncer.h"
 #include "platform/access/KeyboardFocus.h"
 #include "platform/access/SceneAccessTree.h"
 #include "platform/render/StageView.h"
@@ -18,6 +19,17 @@ class TestKeyboardJourney : public QObject
 {
     Q_OBJECT
 private:
+    // Whether the announcer tells of an event of the type (on a node of the role, when given)
+    // since it last looked.
+    bool heard(QAccessible::Event type, QAccessible::Role role = QAccessible::NoRole)
+    {
+        const QList<AccessAnnouncer::Sent> sent = _app->view()->findChild<AccessAnnouncer*>()->update();
+        return std::any_of(sent.begin(), sent.end(), [&](const AccessAnnouncer::Sent& event) {
+            QAccessibleInterface* target = QAccessible::queryAccessibleInterface(event.object);
+            return event.type == type && (role == QAccessible::NoRole || (target && target->role() == role));
+        });
+    }
+
     static constexpr qint64 SLIDE_MS = 500;
     // Tab presses after which a control counts as not reachable.
     static constexpr int MAX_TABS = 250;
@@ -118,9 +130,19 @@ private slots:
 
         // A breakfast with choice steps, each step chosen in the option selector.
         QVERIFY(tabTo(QStringLiteral("Meals & Snacks")));
+        heard(QAccessible::ObjectReorder);
         key(Qt::Key_Space);
         QVERIFY(onScreen(AppScreenName::MEALS_LIST));
         QVERIFY(waitFor([&] { return shows(QAccessible::ListItem, QStringLiteral("Cinnamon Oatmeal with Fruit")); }));
+        // Another screen, and a new list on it, are announced.
+        {
+            const QList<AccessAnnouncer::Sent> sent = _app->view()->findChild<AccessAnnouncer*>()->update();
+            const auto has = [&](QAccessible::Event type) {
+                return std::any_of(sent.begin(), sent.end(), [&](const AccessAnnouncer::Sent& event) { return event.type == type; });
+            };
+            QVERIFY(has(QAccessible::ObjectReorder));
+            QVERIFY(has(QAccessible::ObjectShow));
+        }
         // The arrows move along the meal tabs.
         QVERIFY(tabTo(QStringLiteral("Breakfast")));
         key(Qt::Key_Right);
@@ -133,6 +155,7 @@ private slots:
         QVERIFY(tabTo(QStringLiteral("Add This Meal")));
         key(Qt::Key_Return);
         QVERIFY(waitFor([&] { return shows(QAccessible::Dialog, QStringLiteral("Make a Selection")); }));
+        QVERIFY(heard(QAccessible::DialogStart, QAccessible::Dialog));
         for (int step = 0; step < 10 && _app->currentScreenName() != AppScreenName::MEALS_CALENDAR; ++step) {
             // Only the selector's controls take the focus while it is open.
             key(Qt::Key_Tab);
@@ -144,6 +167,7 @@ private slots:
             _app->advance(SLIDE_MS);
         }
         QVERIFY(onScreen(AppScreenName::MEALS_CALENDAR));
+        QVERIFY(heard(QAccessible::DialogEnd));
         QVERIFY(tabTo(QStringLiteral("Add Meal Here")));
         key(Qt::Key_Return);
         _app->advance(SLIDE_MS);
@@ -186,9 +210,11 @@ private slots:
         QAccessibleInterface* row = focusedInterface();
         QVERIFY(row && row->role() == QAccessible::CheckBox);
         QVERIFY(!row->state().checked);
+        heard(QAccessible::StateChanged);
         key(Qt::Key_Space);
         _app->advance(SLIDE_MS);
         QVERIFY(row->state().checked);
+        QVERIFY(heard(QAccessible::StateChanged, QAccessible::CheckBox));
         QVERIFY(tabTo(QStringLiteral("Share List")));
         key(Qt::Key_Return);
         _app->advance(SLIDE_MS);

@@ -1,5 +1,6 @@
 #include "platform/access/AccessAnnouncer.h"
 
+#include "platform/Clock.h"
 #include "platform/access/AccessibleTag.h"
 #include "platform/access/KeyboardFocus.h"
 #include "platform/access/SceneAccessTree.h"
@@ -9,20 +10,41 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
+#include <utility>
+
 AccessAnnouncer::AccessAnnouncer(QGraphicsView* view, KeyboardFocus* focus)
     : QObject(view)
     , _view(view)
     , _focus(focus)
 {
-    connect(view->scene(), &QGraphicsScene::changed, this, [this] {
-        if (QAccessible::isActive()) {
-            update();
-        }
-    });
+    QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
 }
 
-void AccessAnnouncer::update()
+AccessAnnouncer::~AccessAnnouncer()
 {
+    QAccessible::removeActivationObserver(this);
+    accessibilityActiveChanged(false);
+}
+
+void AccessAnnouncer::accessibilityActiveChanged(bool active)
+{
+    if (active && _frameListener < 0) {
+        _frameListener = Clock::instance().addFrameListener([this] { update(); });
+    } else if (!active && _frameListener >= 0) {
+        Clock::instance().removeFrameListener(std::exchange(_frameListener, -1));
+    }
+}
+
+void AccessAnnouncer::send(QList<Sent>& sent, QAccessibleEvent& event)
+{
+    sent << Sent{event.type(), event.object()};
+    QAccessible::updateAccessibility(&event);
+}
+
+QList<AccessAnnouncer::Sent> AccessAnnouncer::update()
+{
+    QList<Sent> sent;
     const SceneAccessTree tree = _focus->tree();
     QStringList headings;
     QGraphicsObject* dialog = tree.dialog() >= 0 ? tree.nodes()[tree.dialog()].object : nullptr;
@@ -42,27 +64,29 @@ void AccessAnnouncer::update()
     if (joined != _headings) {
         _headings = joined;
         QAccessibleEvent screen(_view, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&screen);
+        send(sent, screen);
         QAccessibleEvent name(_view, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&name);
+        send(sent, name);
     }
-    if (dialog != _dialog) {
-        if (_dialog) {
-            QAccessibleEvent end(_dialog.data(), QAccessible::DialogEnd);
-            QAccessible::updateAccessibility(&end);
+    if (dialog != _dialog || _hadDialog != (dialog != nullptr)) {
+        if (_hadDialog) {
+            // A dialog that went with its screen is announced on the window.
+            QAccessibleEvent end(_dialog ? static_cast<QObject*>(_dialog.data()) : _view, QAccessible::DialogEnd);
+            send(sent, end);
         }
+        _hadDialog = dialog != nullptr;
         _dialog = dialog;
         if (dialog) {
             QAccessibleEvent start(dialog, QAccessible::DialogStart);
-            QAccessible::updateAccessibility(&start);
+            send(sent, start);
         }
         QAccessibleEvent reorder(_view, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reorder);
+        send(sent, reorder);
     }
     for (const QObject* list : lists) {
         if (!_lists.contains(list)) {
             QAccessibleEvent shown(const_cast<QObject*>(list), QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
+            send(sent, shown);
         }
     }
     _lists = lists;
@@ -72,8 +96,9 @@ void AccessAnnouncer::update()
             QAccessible::State change;
             change.checked = true;
             QAccessibleStateChangeEvent event(const_cast<QObject*>(it.key()), change);
-            QAccessible::updateAccessibility(&event);
+            send(sent, event);
         }
     }
     _checked = checked;
+    return sent;
 }
