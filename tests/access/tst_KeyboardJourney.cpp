@@ -42,6 +42,14 @@ private:
         _app->advance(Clock::FRAME_MS);
     }
 
+    // The window's picture, through the view (its foreground included).
+    QImage window() const
+    {
+        QImage image(_app->view()->size(), QImage::Format_ARGB32_Premultiplied);
+        _app->view()->viewport()->render(&image);
+        return image;
+    }
+
     QGraphicsObject* focused() const { return _app->view()->keyboardFocus()->current(); }
 
     QAccessibleInterface* focusedInterface() const
@@ -129,7 +137,14 @@ private slots:
         }
 
         // A breakfast with choice steps, each step chosen in the option selector.
-        QVERIFY(tabTo(QStringLiteral("Meals & Snacks")));
+        // Shift+Tab goes back along the same order.
+        const QImage unfocused = window();
+        QVERIFY(tabTo(QStringLiteral("My Meal Calendar")));
+        QTest::keyClick(_app->view(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusedName(), QStringLiteral("Meals & Snacks"));
+        // The ring shows round the focused control, where nothing was drawn before.
+        const QPoint ring = _app->view()->mapFromScene(SceneAccessTree::visibleRect(focused()).topLeft()) + QPoint(-3, 40);
+        QVERIFY(window().pixel(ring) != unfocused.pixel(ring));
         heard(QAccessible::ObjectReorder);
         key(Qt::Key_Space);
         QVERIFY(onScreen(AppScreenName::MEALS_LIST));
