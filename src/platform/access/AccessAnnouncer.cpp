@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QGraphicsObject>
-#include <QGraphicsScene>
 #include <QGraphicsView>
 
 #include <utility>

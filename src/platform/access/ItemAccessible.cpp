@@ -121,15 +121,12 @@ QString ItemAccessible::text(QAccessible::Text type) const
 
 QAccessible::Role ItemAccessible::role() const
 {
-    const KeyboardFocus* keyboard = focus();
-    if (!keyboard) {
-        const AccessibleTag* tag = AccessibleTag::of(item());
-        return tag ? tag->role() : QAccessible::NoRole;
-    }
-    const SceneAccessTree tree = keyboard->tree();
-    const int own = tree.indexOf(item());
-    if (own >= 0) {
-        return tree.nodes()[own].role;
+    // In the tree, its role there; out of it (hidden, off its page), its tag's.
+    if (const KeyboardFocus* keyboard = focus()) {
+        const SceneAccessTree tree = keyboard->tree();
+        if (const int own = tree.indexOf(item()); own >= 0) {
+            return tree.nodes()[own].role;
+        }
     }
     const AccessibleTag* tag = AccessibleTag::of(item());
     return tag ? tag->role() : QAccessible::NoRole;
