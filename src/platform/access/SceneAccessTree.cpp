@@ -27,7 +27,7 @@ bool shown(const QGraphicsItem* item)
 }
 
 // Whether a control lies under the item (a surface that holds controls is no control itself).
-bool holdsControl(const QGraphicsItem* item, const QList<QGraphicsObject*>& listened)
+bool holdsControl(const QGraphicsItem* item, const QSet<const QGraphicsObject*>& listened)
 {
     for (const QGraphicsItem* child : item->childItems()) {
         if (!shown(child)) {
@@ -69,7 +69,9 @@ SceneAccessTree::SceneAccessTree(const Stage* stage, const QRectF& shown)
     if (!stage) {
         return;
     }
-    _listened = stage->listenedObjects();
+    for (const QGraphicsObject* object : stage->listenedObjects()) {
+        _listened.insert(object);
+    }
     QList<QGraphicsItem*> tops;
     for (QGraphicsItem* item : stage->items(Qt::AscendingOrder)) {
         if (!item->parentItem()) {
@@ -120,7 +122,7 @@ void SceneAccessTree::visit(QGraphicsItem* item, int parent, bool inControl, boo
             role = QAccessible::StaticText;
         }
     }
-    // A text or control inside a control is part of its name.
+    // A text inside a control is part of the control's name (a control inside one is a node of its own).
     if (inControl && role != QAccessible::NoRole && !isControl(role)) {
         role = QAccessible::NoRole;
     }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QList>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 
 class QGraphicsItem;
@@ -59,7 +60,7 @@ private:
 
     const Stage* _stage;
     QRectF _shown;
-    QList<QGraphicsObject*> _listened;
+    QSet<const QGraphicsObject*> _listened;
     QList<Node> _nodes;
     QList<int> _roots;
     int _dialog = -1;
