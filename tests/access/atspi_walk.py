@@ -221,9 +221,11 @@ def main():
                     run.fault(state, "action check failed: %r" % error)
             walked.append(state)
         driver.send("next")
-    driver.process.wait()
+    code = driver.process.wait()
     if driver.tour_errors != 0:
         run.faults.append("the tour did not finish (%d errors)" % driver.tour_errors)
+    if code != 0:
+        run.faults.append("the app ended with %d" % code)
     print("walked %d states, %d action checks" % (len(walked), run.actions_checked))
     for fault in run.faults:
         print("FAULT", fault)
