@@ -7,9 +7,12 @@
 #include "app/view/AppScreenModel.h"
 #include "marketing/PageStrip.h"
 #include "marketing/RetailerLinks.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/BrowserOpener.h"
 #include "platform/Stage.h"
+
+#include <QRegularExpression>
 
 namespace {
 constexpr qreal BUTTON_SCALE = 0.92;
@@ -57,6 +60,9 @@ void MarketingScreenView::doInit()
     Stage* stage = SessionManager::stage();
     for (int index = 0; index < _buttons.size(); ++index) {
         const QString url = RetailerLinks::url(RetailerLinks::CODES[index]);
+        // "BarnesAndNoble" is read as "Barnes And Noble".
+        AccessibleTag::describe(_buttons[index], QAccessible::Link,
+                                QString(RetailerLinks::CODES[index]).replace(QRegularExpression(QStringLiteral("([a-z])([A-Z])")), QStringLiteral("\\1 \\2")));
         _tapListeners.push_back(
             stage->subscribe(_buttons[index], PointerEvent::Tap, [url](PointerEvent&) { BrowserOpener::open(url); }));
     }

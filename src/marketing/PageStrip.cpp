@@ -1,6 +1,7 @@
 #include "marketing/PageStrip.h"
 
 #include "marketing/PageFoot.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Bitmap.h"
 #include "utils/ResizeUtils.h"
@@ -13,6 +14,12 @@ PageStrip::PageStrip(const QStringList& bitmapNames, QGraphicsItem* parent)
     : Sprite(parent)
     , _pageCount(int(bitmapNames.size()))
 {
+    AccessibleTag* tag = AccessibleTag::describe(this, QAccessible::PageTabList);
+    tag->setNameSource([this] {
+        const int page = qBound(0, qRound(-x() / PAGE_WIDTH), _pageCount - 1);
+        return QStringLiteral("Page %1 of %2").arg(page + 1).arg(_pageCount);
+    });
+    tag->setSwipes(true);
     for (int index = 0; index < _pageCount; ++index) {
         QGraphicsObject* picture = AssetLibrary::createBitmap(bitmapNames[index], this);
         picture->setX(PAGE_WIDTH * index);

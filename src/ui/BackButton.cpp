@@ -1,5 +1,6 @@
 #include "ui/BackButton.h"
 
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/Stage.h"
 
@@ -14,6 +15,7 @@ BackButton::BackButton(QGraphicsItem* parent)
     auto* hitArea = new QGraphicsRectItem(-10, -30, icon.width() + 50, icon.height() + 50, this);
     hitArea->setPen(Qt::NoPen);
     setCacheMode(DeviceCoordinateCache);
+    AccessibleTag::describe(this, QAccessible::Button, QStringLiteral("Back"));
     if (Stage* stage = Stage::current()) {
         stage->listen(this, PointerEvent::Tap, [this](PointerEvent&) { emit tapped(); });
     }

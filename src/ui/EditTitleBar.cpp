@@ -1,6 +1,7 @@
 #include "ui/EditTitleBar.h"
 
 #include "app/view/AppScreenView.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/GlowEffect.h"
 #include "platform/Stage.h"
 #include "platform/render/TextField.h"
@@ -49,6 +50,14 @@ EditTitleBar::EditTitleBar(const QString& titleText, const QString& editableScre
     setTitleMaxWidth(2 * (textLeft - TITLE_GAP - right / 2));
     setText(titleText);
     _editArea = new Sprite(this);
+    AccessibleTag* tag = AccessibleTag::describe(_editArea, QAccessible::Button);
+    tag->setNameSource([this] { return editText(); });
+    // Screens that are not editable show no control there.
+    tag->setStateSource([this] {
+        QAccessible::State state;
+        state.invisible = editText().isEmpty();
+        return state;
+    });
     _editArea->setX(x);
     auto* area = new QGraphicsRectItem(0, 0, EDIT_AREA_WIDTH, HEIGHT, _editArea);
     area->setPen(Qt::NoPen);

@@ -1,6 +1,7 @@
 #include "ui/MessageModal.h"
 
 #include "app/constants/AppConfig.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
 
@@ -24,6 +25,8 @@ MessageModal::MessageModal(const QString& title, const QString& message, const Q
     heading->setAlign(TextField::Align::Center);
     heading->setWidth(MODAL_WIDTH);
     heading->setText(title);
+    AccessibleTag::describe(this, QAccessible::Dialog, title);
+    AccessibleTag::describe(heading, QAccessible::Heading);
     heading->setY(CONTENT_TOP);
 
     auto* text = new TextField(content);

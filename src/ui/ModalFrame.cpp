@@ -1,6 +1,7 @@
 #include "ui/ModalFrame.h"
 
 #include "app/constants/AppConfig.h"
+#include "platform/access/AccessibleTag.h"
 #include "utils/ResizeUtils.h"
 
 #include <QBrush>
@@ -21,6 +22,7 @@ ModalFrame::ModalFrame(qreal boxWidth, QGraphicsItem* parent)
     _box->setPen(Qt::NoPen);
     _box->setBrush(Qt::white);
     _box->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    AccessibleTag::describe(this, QAccessible::Dialog);
 }
 
 QGraphicsItem* ModalFrame::box() const

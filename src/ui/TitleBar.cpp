@@ -3,6 +3,7 @@
 #include "app/constants/AppConfig.h"
 #include "app/view/AppScreenView.h"
 #include "event/NavigationEvent.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/DropShadow.h"
 #include "platform/render/GlowEffect.h"
 #include "platform/KeyInput.h"
@@ -41,6 +42,9 @@ TitleBar::TitleBar(QGraphicsItem* parent)
     bar->setBrush(Button::ACCENT_COLOR);
 
     _title = new TextField(this);
+    AccessibleTag::describe(_title, QAccessible::Heading);
+    // Its taps on the bar itself only tell the screen that the bar was touched.
+    AccessibleTag::ignore(this);
     _title->setFont(TITLE_FONT, TITLE_SIZE);
     _title->setColor(Qt::white);
     // Centred on the width the screen shows.

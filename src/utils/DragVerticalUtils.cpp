@@ -1,5 +1,6 @@
 #include "utils/DragVerticalUtils.h"
 
+#include "platform/access/ScrollAreas.h"
 #include "platform/render/BitmapCacheMask.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -48,6 +49,7 @@ DragVerticalUtils::DragVerticalUtils(QObject* parent)
 DragVerticalUtils::~DragVerticalUtils()
 {
     enabledList().removeAll(this);
+    ScrollAreas::instance().remove(this);
     if (_throw) {
         _throw->kill();
     }
@@ -75,6 +77,8 @@ void DragVerticalUtils::enable(QGraphicsObject* draggableClip, const QRectF& bou
     _pressListener = _stage->subscribe(pressTarget, PointerEvent::Press, [this](PointerEvent& event) { handlePress(event); });
     _enabled = true;
     enabledList() << this;
+    ScrollAreas::instance().add({this, _content, pressTarget, [this] { return windowRect(); },
+                                 [this](const QRectF& sceneRect) { reveal(sceneRect); }});
 }
 
 void DragVerticalUtils::setBitmapMode(bool on)
@@ -103,6 +107,7 @@ void DragVerticalUtils::disable()
     }
     _enabled = false;
     enabledList().removeAll(this);
+    ScrollAreas::instance().remove(this);
     if (_content) {
         Tween::killTweensOf(_content);
     }
@@ -278,5 +283,44 @@ void DragVerticalUtils::refreshMask()
 {
     if (_mask) {
         _mask->refresh();
+    }
+}
+
+QRectF DragVerticalUtils::windowRect() const
+{
+    if (!_content) {
+        return QRectF();
+    }
+    const QRectF content = _content->mapRectToParent(_content->childrenBoundingRect());
+    const QRectF window(content.left(), _bounds.top(), content.width(), _bounds.height());
+    QGraphicsItem* parent = _content->parentItem();
+    return parent ? parent->mapRectToScene(window) : window;
+}
+
+void DragVerticalUtils::reveal(const QRectF& sceneRect)
+{
+    if (!_content || !_enabled) {
+        return;
+    }
+    QGraphicsItem* parent = _content->parentItem();
+    const QRectF rect = parent ? parent->mapRectFromScene(sceneRect) : sceneRect;
+    const qreal top = _bounds.top();
+    const qreal bottom = top + _bounds.height();
+    qreal shift = 0;
+    if (rect.top() < top || rect.height() > _bounds.height()) {
+        shift = top - rect.top();
+    } else if (rect.bottom() > bottom) {
+        shift = bottom - rect.bottom();
+    }
+    const qreal lowest = top - std::max<qreal>(0, contentHeight() - _bounds.height());
+    const qreal y = std::clamp(_content->y() + shift, lowest, top);
+    if (y == _content->y()) {
+        return;
+    }
+    Tween::killTweensOf(_content);
+    _content->setY(y);
+    refreshMask();
+    if (_stage) {
+        _stage->requestRedraw();
     }
 }

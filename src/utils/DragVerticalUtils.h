@@ -90,6 +90,10 @@ private:
     void finishDrag();
     void stopFollowing();
     void refreshMask();
+    // The window the content shows through, in scene units.
+    QRectF windowRect() const;
+    // Scrolls the content, within its limits, so that the scene rectangle lies in the window.
+    void reveal(const QRectF& sceneRect);
 
     QPointer<Stage> _stage;
     QPointer<QGraphicsObject> _content;

@@ -5,6 +5,8 @@
 #include "platform/KeyInput.h"
 #include "platform/Stage.h"
 #include "platform/StageTouch.h"
+#include "platform/access/KeyboardFocus.h"
+#include "platform/access/StageAccess.h"
 #include "platform/render/RenderBudget.h"
 #include "platform/render/RenderHoldings.h"
 
@@ -57,6 +59,7 @@ bool covers(const QGraphicsItem* item, const QRectF& area)
 
 StageView::StageView(Stage* stage, const QSize& size)
     : QGraphicsView(stage)
+    , _focus(StageAccess::attach(this))
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -131,10 +134,24 @@ void StageView::drawBackground(QPainter* painter, const QRectF& rect)
     }
 }
 
+void StageView::drawForeground(QPainter* painter, const QRectF&)
+{
+    _focus->drawRing(painter);
+}
+
+bool StageView::focusNextPrevChild(bool)
+{
+    return false;
+}
+
 void StageView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == REPORT_KEY) {
         DebugLog::log(RenderHoldings::report());
+        event->accept();
+        return;
+    }
+    if (_focus->handleKey(event)) {
         event->accept();
         return;
     }

@@ -2,10 +2,12 @@
 
 #include <QGraphicsView>
 
+class KeyboardFocus;
 class Stage;
 
-// The window onto the stage: shows it 1:1 in device pixels and turns key presses
-// into the app's key codes (F12 writes what drawing holds to the debug log).
+// The window onto the stage: shows it 1:1 in device pixels, turns key presses into the app's
+// key codes and keyboard focus moves (F12 writes what drawing holds to the debug log), and
+// shows the stage to assistive technology.
 class StageView : public QGraphicsView
 {
     Q_OBJECT
@@ -18,6 +20,9 @@ public:
     // The largest 9:16 size inside available.
     static QSize phoneSizeWithin(const QSize& available);
 
+    // The focus that Tab, the arrows, Enter and Space move and press.
+    KeyboardFocus* keyboardFocus() const { return _focus; }
+
 protected:
     // A new size or density is the device's new screen: the stage takes the window's size.
     void resizeEvent(QResizeEvent* event) override;
@@ -25,7 +30,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Fills the background only where no opaque item (a screen's background) covers the window.
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    // The focus ring.
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+    // Tab moves the stage's focus, not the widgets'.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void fitStage(const QSize& size);
+
+    KeyboardFocus* _focus;
 };

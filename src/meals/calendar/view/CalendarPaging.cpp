@@ -2,6 +2,7 @@
 
 #include "meals/calendar/view/ui/CalendarPage.h"
 #include "platform/PointerEvent.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
@@ -17,6 +18,8 @@ CalendarPaging::CalendarPaging(Sprite* container, PageMaker maker, QObject* pare
     , _container(container)
     , _maker(std::move(maker))
 {
+    // The swipe surface under the pages' days.
+    AccessibleTag::ignore(container);
 }
 
 CalendarPaging::~CalendarPaging()

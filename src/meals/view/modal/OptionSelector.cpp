@@ -5,6 +5,7 @@
 #include "meals/view/ui/CloseXButton.h"
 #include "meals/view/ui/OptionButton.h"
 #include "platform/Stage.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
 #include "utils/DragVerticalUtils.h"
@@ -66,6 +67,8 @@ void OptionSelector::populate(const QList<RecipeOption>& options)
     title->setAlign(TextField::Align::Center);
     title->setWidth(MODAL_WIDTH);
     title->setText(QStringLiteral("Make a Selection"));
+    AccessibleTag::describe(this, QAccessible::Dialog, title->text());
+    AccessibleTag::describe(title, QAccessible::Heading);
     title->setY(CONTENT_TOP);
 
     auto* prompt = new TextField(_face);

@@ -1,5 +1,6 @@
 #include "meals/view/ui/CloseXButton.h"
 
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/AssetLibrary.h"
 
 #include <QBrush>
@@ -9,6 +10,7 @@
 CloseXButton::CloseXButton(QGraphicsItem* parent)
     : Sprite(parent)
 {
+    AccessibleTag::describe(this, QAccessible::Button, QStringLiteral("Close"));
     QGraphicsObject* image = AssetLibrary::createClip(QStringLiteral("DetailOptionCloseButton_spr"), this);
     const QSizeF size = image->boundingRect().size();
     image->setPos(-size.width() / 2, -size.height() / 2);

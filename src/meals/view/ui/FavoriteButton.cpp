@@ -1,5 +1,6 @@
 #include "meals/view/ui/FavoriteButton.h"
 
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/Stage.h"
 
@@ -24,6 +25,12 @@ FavoriteButton::FavoriteButton(QGraphicsItem* parent)
     , _on(centredClip(QStringLiteral("DetailFavoriteIconOn_spr"), this))
     , _off(centredClip(QStringLiteral("DetailFavoriteIconOff_spr"), this))
 {
+    AccessibleTag::describe(this, QAccessible::Button, QStringLiteral("Favorite"))->setStateSource([this] {
+        QAccessible::State state;
+        state.checkable = true;
+        state.checked = _active;
+        return state;
+    });
     auto* hitArea = new QGraphicsRectItem(-HIT_SIZE / 2, -HIT_SIZE / 2, HIT_SIZE, HIT_SIZE, this);
     hitArea->setPen(Qt::NoPen);
     hitArea->setBrush(Qt::NoBrush);

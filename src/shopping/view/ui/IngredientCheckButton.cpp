@@ -2,6 +2,7 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/vo/RecipeIngredient.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/Stage.h"
 #include "platform/render/TextField.h"
@@ -102,7 +103,16 @@ void IngredientCheckButton::populate(const QString& typeID, const RecipeIngredie
     _checkedBackground->setPen(Qt::NoPen);
     _checkedBackground->setBrush(CHECKED_BACKGROUND);
 
+    // The row's text is the check box's name, not a text of its own.
+    AccessibleTag::ignore(_text);
     _checkButton = new CheckButton(this);
+    AccessibleTag::describe(_checkButton, QAccessible::CheckBox)->setNameSource([this] { return text(); });
+    AccessibleTag::of(_checkButton)->setStateSource([this] {
+        QAccessible::State state;
+        state.checkable = true;
+        state.checked = _checked;
+        return state;
+    });
     _checkButton->setPos(CHECK_X, _buttonHeight / 2);
     connect(_checkButton, &CheckButton::tapped, this, &IngredientCheckButton::tapCheck);
 
@@ -113,12 +123,20 @@ void IngredientCheckButton::populate(const QString& typeID, const RecipeIngredie
     _blocker = new Sprite(this);
     auto* blockerArea = new QGraphicsRectItem(0, 0, width, _buttonHeight, _blocker);
     blockerArea->setPen(Qt::NoPen);
+    // The whole row is a delete target in edit mode only.
+    AccessibleTag::describe(_blocker, QAccessible::Button, QStringLiteral("Delete ") + ingredient.name())
+        ->setStateSource([this] {
+            QAccessible::State state;
+            state.invisible = !_editing;
+            return state;
+        });
     if (Stage* stage = Stage::current()) {
         stage->listen(_blocker, PointerEvent::Tap, [this](PointerEvent&) { tapBlocker(); });
     }
 
     if (hasRecommendation) {
         _recommendationButton = new RecommendationButton(this);
+        AccessibleTag::describe(_recommendationButton, QAccessible::Button, QStringLiteral("Tips for ") + ingredient.name());
         _recommendationButton->setPos(RECOMMENDATION_X, _buttonHeight / 2);
         connect(_recommendationButton, &RecommendationButton::tapped, this,
                 &IngredientCheckButton::tapRecommendation);

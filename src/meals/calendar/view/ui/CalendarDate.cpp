@@ -1,6 +1,7 @@
 #include "meals/calendar/view/ui/CalendarDate.h"
 
 #include "platform/Stage.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/TextField.h"
 
 #include <QBrush>
@@ -24,6 +25,14 @@ CalendarDate::CalendarDate(const QColor& disabledColor, const QRectF& hitArea, Q
     : Sprite(parent)
     , _disabledColor(disabledColor)
 {
+    // Days of other months are shown greyed and cannot be chosen: they are left out.
+    AccessibleTag::describe(this, QAccessible::Button)->setStateSource([this] {
+        QAccessible::State state;
+        state.selectable = true;
+        state.selected = isSelected();
+        state.invisible = _look == FORMAT_DISABLED;
+        return state;
+    });
     _circle = new QGraphicsEllipseItem(this);
     _circle->setPen(Qt::NoPen);
     _circle->setBrush(CIRCLE_COLOR);

@@ -4,7 +4,11 @@
 #include "meals/calendar/view/ui/ShoppingCalendarDate.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/TextField.h"
+
+#include <QDate>
+#include <QLocale>
 
 namespace {
 constexpr int MONTHS = 12;
@@ -62,6 +66,8 @@ void ShoppingCalendar::drawCalendar(const QStringList& preselected)
         }
         const bool selected = preselected.contains(selectedDateText(_year, _month, day));
         cell->populate(day, selected ? CalendarDate::FORMAT_SELECTED : CalendarDate::FORMAT_NORMAL);
+        AccessibleTag::of(cell)->setName(
+            QLocale(QLocale::English).toString(QDate(_year, _month + 1, day), QStringLiteral("dddd, MMMM d")));
         listenTo(cell, [this, day] {
             return CalendarEvent(CalendarEvent::SELECT_DATE, position(), day, _month, _year);
         });

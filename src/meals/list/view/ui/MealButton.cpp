@@ -1,5 +1,6 @@
 #include "meals/list/view/ui/MealButton.h"
 
+#include "platform/access/AccessibleTag.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/TextField.h"
 
@@ -39,6 +40,14 @@ void MealButton::populate(const QString& text, const QString& category, qreal wi
 {
     removeChildren();
     _category = category;
+    // The image tab is the favourites tab.
+    AccessibleTag::describe(this, QAccessible::PageTab, text.isEmpty() ? QStringLiteral("Favorites") : text)
+        ->setStateSource([this] {
+            QAccessible::State state;
+            state.selectable = true;
+            state.selected = _active;
+            return state;
+        });
 
     _highlight = new QGraphicsRectItem(0, 0, width, height, this);
     _highlight->setPen(Qt::NoPen);
