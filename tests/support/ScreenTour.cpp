@@ -128,11 +128,18 @@ QString ScreenTour::saveRender(const QString& folder, const QString& state) cons
     QDir().mkpath(folder);
     const QString path = QDir(folder).absoluteFilePath(
         QStringLiteral("%1-%2x%3.png").arg(state).arg(_device.screen.width()).arg(_device.screen.height()));
-    // As the window shows it: through the view, its background and caches included.
-    QImage window(_device.screen, QImage::Format_ARGB32_Premultiplied);
-    _app->view()->viewport()->render(&window);
-    window.save(path);
+    render().save(path);
     return path;
+}
+
+QImage ScreenTour::render(qreal ratio) const
+{
+    // As the window shows it: through the view, its background and caches included.
+    QImage window((QSizeF(_device.screen) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    window.setDevicePixelRatio(ratio);
+    _app->view()->viewport()->render(&window);
+    window.setDevicePixelRatio(1);
+    return window;
 }
 
 bool ScreenTour::contains(const QGraphicsItem* item, const QGraphicsItem* descendant)

@@ -44,6 +44,9 @@ public:
     // The device's pixel rectangle, in scene units (the stage shows the scene 1:1).
     QRectF deviceRect() const;
 
+    // The window's picture as the view shows it on a device of the given pixel ratio:
+    // its size in logical pixels times ratio.
+    QImage render(qreal ratio = 1) const;
     // Saves the window's picture as <state>-<W>x<H>.png in the folder; returns the path.
     QString saveRender(const QString& folder, const QString& state) const;
 

@@ -1,6 +1,7 @@
 #include "platform/render/AssetLibrary.h"
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/DevicePixels.h"
 #include "platform/DebugLog.h"
 #include "platform/render/PaintCache.h"
 
@@ -9,9 +10,13 @@
 #include <QGraphicsView>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 
 namespace {
+
+// Bitmaps are drawn at least this sharp, more where the device shows them larger.
+constexpr qreal BITMAP_PIXELS_PER_UNIT = 2.0;
 
 struct Artwork
 {
@@ -102,8 +107,10 @@ public:
             return;
         }
         const QGraphicsView* view = stage->views().first();
+        const qreal ratio = DevicePixels::ratio(*this);
+        const QTransform world = deviceTransform(view->viewportTransform()) * QTransform::fromScale(ratio, ratio);
         // The worker holds its own copy of the artwork's paint.
-        _pixels.drawAhead(boundingRect(), deviceTransform(view->viewportTransform()), view->renderHints(),
+        _pixels.drawAhead(boundingRect(), world, ratio, view->renderHints(),
                           [paint = _artwork->paint](QPainter& canvas) { paintArtwork(canvas, paint); });
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
@@ -181,12 +188,13 @@ QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* 
     }
     // Rasterised when first shown: a screen such as a tour holds many pictures that are not
     // on screen yet, and its first frame must not wait for them.
-    return new Bitmap([name] { return bitmapData(name); }, artwork->size, parent);
+    return new Bitmap([name](qreal pixelsPerUnit) { return bitmapData(name, std::max(BITMAP_PIXELS_PER_UNIT, pixelsPerUnit)); },
+                      artwork->size, parent);
 }
 
 void AssetLibrary::prepareBitmap(const QString& name)
 {
-    bitmapData(name);
+    bitmapData(name, BITMAP_PIXELS_PER_UNIT);
 }
 
 QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)

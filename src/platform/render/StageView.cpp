@@ -75,8 +75,9 @@ StageView::StageView(Stage* stage, const QSize& size)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size);
     // Drawings kept as device pixels (artwork, texts, pictures, filter layers) live with
-    // their items; only the runtime's own cache is bounded here.
-    const qint64 windowKilobytes = qint64(size.width()) * size.height() * 4 / 1024;
+    // their items; only the runtime's own cache is bounded here, in device pixels.
+    const qreal ratio = devicePixelRatio();
+    const qint64 windowKilobytes = qint64(size.width() * ratio) * qint64(size.height() * ratio) * 4 / 1024;
     QPixmapCache::setCacheLimit(int(CACHED_WINDOWS * windowKilobytes));
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
@@ -106,6 +107,17 @@ void StageView::drawBackground(QPainter* painter, const QRectF& rect)
     if (!covered) {
         QGraphicsView::drawBackground(painter, rect);
     }
+}
+
+void StageView::paintEvent(QPaintEvent* event)
+{
+    // The scene tells items' filters of their children's changes only when it processes its
+    // updates, queued until the event loop runs; a frame drawn before that (at once, or a
+    // picture of the window) would show a filter's old pixels.
+    if (auto* stage = qobject_cast<Stage*>(scene())) {
+        stage->passOnChanges();
+    }
+    QGraphicsView::paintEvent(event);
 }
 
 void StageView::keyPressEvent(QKeyEvent* event)

@@ -4,8 +4,8 @@
 
 class Stage;
 
-// The window onto the stage: shows it 1:1 in device pixels and turns key presses
-// into the app's key codes.
+// The window onto the stage: shows it 1:1 in logical pixels, drawn at the device's
+// pixels (its pixel ratio included), and turns key presses into the app's key codes.
 class StageView : public QGraphicsView
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Has the stage pass on its items' changes (to their parents' filters too) before drawing.
+    void paintEvent(QPaintEvent* event) override;
     // Fills the background only where no opaque item (a screen's background) covers the window.
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 };
