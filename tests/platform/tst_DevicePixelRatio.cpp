@@ -1,11 +1,15 @@
 #include "ScreenTour.h"
+#include "platform/Stage.h"
 
 #include <QDir>
 #include <QImage>
+#include <QGraphicsItem>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 // Every state of the reachability tour drawn on devices of other pixel ratios: as sharp as a
@@ -20,8 +24,14 @@ private slots:
     void noFullWidthLineDiffersFromBothNeighbours();
 
 private:
+    struct Render
+    {
+        QImage image;
+        // The device rows the screen draws a thin line on.
+        QSet<int> drawnLines;
+    };
     // Every state's render at each ratio, from one tour on a window of the given logical size.
-    static QMap<QString, QList<QImage>> tour(const QSize& screen, const QList<qreal>& ratios);
+    static QMap<QString, QList<Render>> tour(const QSize& screen, const QList<qreal>& ratios);
 };
 
 namespace {
@@ -36,6 +46,8 @@ const QStringList OWN_PIXEL_LAYOUT{QStringLiteral("intro")};
 constexpr int LINE_DIFFERENCE = 6;
 // ...across at least this share of the width is a seam.
 constexpr double LINE_SHARE = 0.9;
+// An item at most this many device pixels high draws a line on purpose.
+constexpr qreal THIN_LINE_PIXELS = 3;
 
 int channelDifference(QRgb a, QRgb b)
 {
@@ -63,8 +75,9 @@ int brightness(QRgb pixel)
     return qRed(pixel) + qGreen(pixel) + qBlue(pixel);
 }
 
-// Rows of one pixel darker or lighter than the rows on both sides across the width.
-QList<int> seams(const QImage& image)
+// Rows of one pixel darker or lighter than the rows on both sides across the width, other
+// than drawnLines (rules and row lines the screens draw on purpose).
+QList<int> seams(const QImage& image, const QSet<int>& drawnLines)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     QList<int> found;
@@ -79,11 +92,38 @@ QList<int> seams(const QImage& image)
             standingOut += (up > LINE_DIFFERENCE && down > LINE_DIFFERENCE)
                 || (up < -LINE_DIFFERENCE && down < -LINE_DIFFERENCE);
         }
-        if (standingOut >= LINE_SHARE * rgb.width()) {
+        if (standingOut >= LINE_SHARE * rgb.width() && !drawnLines.contains(y)) {
             found << y;
         }
     }
     return found;
+}
+
+// The device rows, on a device of the ratio, where wide items draw a line on purpose: all of
+// a thin one (a rule under a row), the edges of the others (a bar's or a row's edge). A seam
+// inside one item's drawing, where its parts meet, lies elsewhere.
+QSet<int> drawnLines(ScreenTour& walk, qreal ratio)
+{
+    QSet<int> rows;
+    const QRectF screen = walk.deviceRect();
+    const auto around = [&](qreal top, qreal bottom) {
+        for (int row = int(std::floor(top * ratio)) - 1; row <= int(std::ceil(bottom * ratio)) + 1; ++row) {
+            rows.insert(row);
+        }
+    };
+    for (const QGraphicsItem* item : walk.app().stage()->items()) {
+        const QRectF rect = item->sceneBoundingRect() & screen;
+        if (!item->isVisible() || rect.isEmpty() || rect.width() < screen.width() / 2) {
+            continue;
+        }
+        if (rect.height() * ratio <= THIN_LINE_PIXELS) {
+            around(rect.top(), rect.bottom());
+        } else {
+            around(rect.top(), rect.top());
+            around(rect.bottom(), rect.bottom());
+        }
+    }
+    return rows;
 }
 
 QStringList sortedStates()
@@ -99,15 +139,16 @@ QString shapeName(const QSize& size)
 }
 }
 
-QMap<QString, QList<QImage>> TestDevicePixelRatio::tour(const QSize& screen, const QList<qreal>& ratios)
+QMap<QString, QList<TestDevicePixelRatio::Render>> TestDevicePixelRatio::tour(const QSize& screen,
+                                                                              const QList<qreal>& ratios)
 {
     TestDevice device;
     device.screen = screen;
     ScreenTour walk(device);
-    QMap<QString, QList<QImage>> renders;
+    QMap<QString, QList<Render>> renders;
     const bool reached = walk.run([&](const QString& state) {
         for (qreal ratio : ratios) {
-            renders[state] << walk.render(ratio);
+            renders[state] << Render{walk.render(ratio), drawnLines(walk, ratio)};
         }
     });
     if (!reached) {
@@ -128,16 +169,16 @@ void TestDevicePixelRatio::aRatioOfTwoLooksLikeTwiceTheWindow_data()
 void TestDevicePixelRatio::aRatioOfTwoLooksLikeTwiceTheWindow()
 {
     QFETCH(QSize, screen);
-    const QMap<QString, QList<QImage>> atTwo = tour(screen, {2});
-    const QMap<QString, QList<QImage>> twiceTheSize = tour(screen * 2, {1});
+    const QMap<QString, QList<Render>> atTwo = tour(screen, {2});
+    const QMap<QString, QList<Render>> twiceTheSize = tour(screen * 2, {1});
     QCOMPARE(atTwo.keys(), sortedStates());
     QCOMPARE(twiceTheSize.keys(), atTwo.keys());
     for (auto state = atTwo.begin(); state != atTwo.end(); ++state) {
         if (OWN_PIXEL_LAYOUT.contains(state.key())) {
             continue;
         }
-        const QImage sharp = state->first();
-        const QImage big = twiceTheSize.value(state.key()).first();
+        const QImage sharp = state->first().image;
+        const QImage big = twiceTheSize.value(state.key()).first().image;
         QCOMPARE(sharp.size(), big.size());
         const double moved = movedShare(sharp, big);
         if (moved >= MOVED_SHARE) {
@@ -169,12 +210,12 @@ void TestDevicePixelRatio::noFullWidthLineDiffersFromBothNeighbours()
 {
     QFETCH(QSize, screen);
     QFETCH(QList<qreal>, ratios);
-    const QMap<QString, QList<QImage>> renders = tour(screen, ratios);
+    const QMap<QString, QList<Render>> renders = tour(screen, ratios);
     QCOMPARE(renders.keys(), sortedStates());
     QStringList found;
     for (auto state = renders.begin(); state != renders.end(); ++state) {
         for (int index = 0; index < ratios.size(); ++index) {
-            const QList<int> rows = seams(state->at(index));
+            const QList<int> rows = seams(state->at(index).image, state->at(index).drawnLines);
             if (!rows.isEmpty()) {
                 QStringList at;
                 for (int row : rows) {

@@ -17,7 +17,9 @@
 
 namespace {
 // How many windows' worth of pixels the runtime's pixmap cache holds: what it renders for
-// itself, such as an effect's source, for the screen on display and the one sliding in.
+// itself (device-coordinate caches while content scrolls) for the screen on display and the
+// one sliding in. Filters keep their own pixels, exact wherever made, so nothing shown
+// depends on what this cache still holds.
 constexpr qint64 CACHED_WINDOWS = 2;
 // Buffers of a screen's size (4 MiB and up at a large phone's) come from the system and go
 // back to it when freed, leaving no holes in the heap; the heap keeps up to twice that free at
