@@ -9,6 +9,7 @@
 #include "artwork/Wordmark.h"
 #include "utils/ResizeUtils.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,10 +55,13 @@ void sponsorPanel(QPainter& painter)
 {
     ShapeEffects::softShadow(painter, panelDownTo(BACKGROUND_EXTENT.height()), QPointF(0, -4),
                              QColor(0x4C, 0x69, 0x0C, 80), 10);
-    // White behind the sponsor picture, warming to pale green at the foot of the canvas.
-    ShapeEffects::fillVertical(painter, panelDownTo(BACKGROUND_SIZE.height()), Qt::white, ArtPalette::GREEN_PALE);
-    painter.fillRect(QRectF(0, BACKGROUND_SIZE.height(), 640, BACKGROUND_EXTENT.height() - BACKGROUND_SIZE.height()),
-                     ArtPalette::GREEN_PALE);
+    // White behind the sponsor picture, warming to pale green at the foot of the canvas and
+    // pale green on below it: one fill, so no row where two edges meet lets the burst through.
+    const QPainterPath panel = panelDownTo(BACKGROUND_EXTENT.height());
+    QLinearGradient warming(0, panel.boundingRect().top(), 0, BACKGROUND_SIZE.height());
+    warming.setColorAt(0, Qt::white);
+    warming.setColorAt(1, ArtPalette::GREEN_PALE);
+    painter.fillPath(panel, warming);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ArtPalette::GREEN_MID, 5));
     QPainterPath edge;

@@ -213,6 +213,20 @@ void Stage::abortPress()
     release(_lastPos);
 }
 
+void Stage::passOnChanges()
+{
+    // A whole-scene update still pending would have the scene set its items' changes aside
+    // unprocessed: it goes out first.
+    QMetaObject::invokeMethod(this, "_q_emitUpdated", Qt::DirectConnection);
+    QMetaObject::invokeMethod(this, "_q_processDirtyItems", Qt::DirectConnection);
+}
+
+void Stage::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    passOnChanges();
+    QGraphicsScene::drawBackground(painter, rect);
+}
+
 void Stage::requestRedraw()
 {
     ++_redrawRequests;

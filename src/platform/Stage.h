@@ -69,11 +69,16 @@ public:
     // Asks for the display to be redrawn right after the current input event.
     void requestRedraw();
     int redrawRequests() const { return _redrawRequests; }
+    // Passes the items' changes on now (to their parents' filters too), as the scene does
+    // when the event loop runs: a frame drawn before that shows every change.
+    void passOnChanges();
 
 signals:
     void redrawRequested();
 
 protected:
+    // Drawing the scene into a picture shows every change made so far.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;

@@ -1,3 +1,4 @@
+#include "GlobalStateGuard.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Bitmap.h"
 #include "platform/CacheFolder.h"
@@ -92,7 +93,7 @@ void TestPaintCache::picturesAreMadeWhenFirstShown()
     Stage stage;
     StageView view(&stage, QSize(200, 100));
     int made = 0;
-    const auto red = [&made] {
+    const auto red = [&made](qreal) {
         ++made;
         QImage image(10, 10, QImage::Format_ARGB32);
         image.fill(Qt::red);
@@ -116,6 +117,7 @@ void TestPaintCache::picturesAreMadeWhenFirstShown()
 
 void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
 {
+    const GlobalStateGuard restore;
     QTemporaryDir cache;
     CacheFolder::setPath(cache.path());
     Clock::instance().setManual(true);
@@ -167,16 +169,17 @@ void TestPaintCache::artworkReadBackFromDiskLooksTheSame()
     QCOMPARE(painted, 3);
     QCOMPARE(QDir(cache.path()).entryList(QDir::Files), files);
 
-    // Made at another sub-pixel phase, the pixels differ: drawn, and kept in the same file.
-    showClip(QPointF(10.61, 4.81));
-    QCOMPARE(painted, 4);
+    // Made at another place, the pixels are the same ones on another whole pixel: read back.
+    QCOMPARE(showClip(QPointF(10.61, 4.81)), drawn);
+    const QImage further = showClip(QPointF(10.37 + 1 / 1.69, 4.81));
+    QCOMPARE(further.copy(1, 0, 599, 600), drawn.copy(0, 0, 599, 600));
+    QCOMPARE(painted, 3);
     QCOMPARE(QDir(cache.path()).entryList(QDir::Files), files);
-    Clock::instance().setManual(false);
-    CacheFolder::setPath(QString());
 }
 
 void TestPaintCache::aClipShownInPartLooksTheSameThere()
 {
+    const GlobalStateGuard restore;
     const QTemporaryDir cache;
     CacheFolder::setPath(cache.path());
     AssetLibrary::registerAsset(QStringLiteral("Tall_spr"), QSizeF(100, 300), [](QPainter& painter) {
@@ -200,11 +203,11 @@ void TestPaintCache::aClipShownInPartLooksTheSameThere()
         return frame(view);
     };
     QCOMPARE(show(true), show(false));
-    CacheFolder::setPath(QString());
 }
 
 void TestPaintCache::aBackdropHiddenGivesUpItsPixels()
 {
+    const GlobalStateGuard restore;
     QTemporaryDir cache;
     CacheFolder::setPath(cache.path());
     Clock::instance().setManual(true);
@@ -246,8 +249,6 @@ void TestPaintCache::aBackdropHiddenGivesUpItsPixels()
     QCOMPARE(hideAndShow(), drawn);
     QCOMPARE(painted, 2);
     delete backdrop;
-    Clock::instance().setManual(false);
-    CacheFolder::setPath(QString());
 }
 
 void TestPaintCache::keptPixelsLoseOnlyTheirClearBorder()
@@ -265,7 +266,7 @@ void TestPaintCache::keptPixelsLoseOnlyTheirClearBorder()
     clear.fill(Qt::transparent);
 
     const QTransform world = QTransform::fromScale(1.69, 1.69).translate(3.3, 2.2);
-    const QPointF topLeft = world.map(QPointF(0, 0)) + QPointF(7, 4);
+    const QPoint topLeft = (world.map(QPointF(0, 0)) + QPointF(7, 4)).toPoint();
     const auto shown = [&](const QPixmap& pixels) {
         QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
         image.fill(QColor(30, 120, 60));
@@ -279,7 +280,7 @@ void TestPaintCache::keptPixelsLoseOnlyTheirClearBorder()
     QImage whole(400, 200, QImage::Format_ARGB32_Premultiplied);
     whole.fill(QColor(30, 120, 60));
     QPainter painter(&whole);
-    painter.drawPixmap(topLeft.toPoint(), wide);
+    painter.drawPixmap(topLeft, wide);
     painter.end();
 
     PaintCache cache;
@@ -291,6 +292,7 @@ void TestPaintCache::keptPixelsLoseOnlyTheirClearBorder()
 
 void TestPaintCache::aClipDrawnAheadIsReadBack()
 {
+    const GlobalStateGuard restore;
     QTemporaryDir cache;
     CacheFolder::setPath(cache.path());
     std::atomic<int> painted = 0;
@@ -306,6 +308,8 @@ void TestPaintCache::aClipDrawnAheadIsReadBack()
     Stage stage;
     StageView view(&stage, QSize(600, 600));
     view.scale(1.69, 1.69);
+    // The view takes its size, and the device its screen, before anything is keyed by them.
+    frame(view);
     Clock::instance().setManual(true);
     const AssetLibrary::ClipOptions ahead{.keptOnDisk = true, .drawnAheadWhileHidden = true};
     QGraphicsObject* clip = AssetLibrary::createClip(QStringLiteral("Ahead_spr"), ahead);
@@ -337,8 +341,6 @@ void TestPaintCache::aClipDrawnAheadIsReadBack()
     QCOMPARE(frame(view), shown);
     QCOMPARE(painted.load(), 2);
     delete drawnHere;
-    Clock::instance().setManual(false);
-    CacheFolder::setPath(QString());
 }
 
 QTEST_MAIN(TestPaintCache)

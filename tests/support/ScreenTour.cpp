@@ -152,21 +152,24 @@ QString ScreenTour::saveRender(const QString& folder, const QString& state) cons
     QDir().mkpath(folder);
     const QString path = QDir(folder).absoluteFilePath(
         QStringLiteral("%1-%2x%3.png").arg(state).arg(_device.screen.width()).arg(_device.screen.height()));
-    windowImage().save(path);
+    render().save(path);
     return path;
-}
-
-QImage ScreenTour::windowImage() const
-{
-    QImage window(_device.screen, QImage::Format_ARGB32_Premultiplied);
-    _app->view()->viewport()->render(&window);
-    return window;
 }
 
 void ScreenTour::resizeWindow(const QSize& size)
 {
     _device.screen = size;
     _app->resizeWindow(size);
+}
+
+QImage ScreenTour::render(qreal ratio) const
+{
+    // As the window shows it: through the view, its background and caches included.
+    QImage window((QSizeF(_device.screen) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    window.setDevicePixelRatio(ratio);
+    _app->view()->viewport()->render(&window);
+    window.setDevicePixelRatio(1);
+    return window;
 }
 
 bool ScreenTour::contains(const QGraphicsItem* item, const QGraphicsItem* descendant)

@@ -51,8 +51,6 @@ public:
     void showWindow() { _inWindow = true; }
     // Gives the window another size; the app lays itself out again once the size has rested.
     void resizeWindow(const QSize& size);
-    // The window's picture now, as the window shows it: through the view, its background and caches included.
-    QImage windowImage() const;
     // A finger through the tour's input: down, moved and up at scene points.
     void fingerDown(const QPointF& scenePoint);
     void fingerMove(const QPointF& scenePoint);
@@ -66,6 +64,9 @@ public:
     // The device's pixel rectangle, in scene units (the stage shows the scene 1:1).
     QRectF deviceRect() const;
 
+    // The window's picture as the view shows it on a device of the given pixel ratio:
+    // its size in logical pixels times ratio.
+    QImage render(qreal ratio = 1) const;
     // Saves the window's picture as <state>-<W>x<H>.png in the folder; returns the path.
     QString saveRender(const QString& folder, const QString& state) const;
 

@@ -1,5 +1,7 @@
 #include "platform/render/ArtworkClip.h"
 
+#include "platform/render/DevicePixels.h"
+
 #include "platform/Clock.h"
 
 #include <QGraphicsScene>
@@ -73,7 +75,9 @@ void ArtworkClip::drawAhead()
         return;
     }
     const QGraphicsView* view = stage->views().first();
+    const qreal ratio = DevicePixels::ratio(*this);
+    const QTransform world = deviceTransform(view->viewportTransform()) * QTransform::fromScale(ratio, ratio);
     // The worker holds its own copy of the artwork's paint.
-    _pixels.drawAhead(boundingRect(), deviceTransform(view->viewportTransform()), view->renderHints(),
+    _pixels.drawAhead(boundingRect(), world, ratio, view->renderHints(),
                       [paint = *_paint](QPainter& canvas) { paintArtwork(canvas, paint); });
 }

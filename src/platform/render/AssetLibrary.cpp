@@ -7,9 +7,13 @@
 #include <QCache>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 
 namespace {
+
+// Bitmaps are drawn at least this sharp, more where the device shows them larger.
+constexpr qreal BITMAP_PIXELS_PER_UNIT = 2.0;
 
 struct Artwork
 {
@@ -93,12 +97,13 @@ QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* 
     }
     // Rasterised when first shown: a screen such as a tour holds many pictures that are not
     // on screen yet, and its first frame must not wait for them.
-    return new Bitmap([name] { return bitmapData(name); }, artwork->size, parent);
+    return new Bitmap([name](qreal pixelsPerUnit) { return bitmapData(name, std::max(BITMAP_PIXELS_PER_UNIT, pixelsPerUnit)); },
+                      artwork->size, parent);
 }
 
 void AssetLibrary::prepareBitmap(const QString& name)
 {
-    bitmapData(name);
+    bitmapData(name, BITMAP_PIXELS_PER_UNIT);
 }
 
 QImage AssetLibrary::bitmapData(const QString& name, qreal pixelsPerUnit)

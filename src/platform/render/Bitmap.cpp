@@ -1,6 +1,10 @@
 #include "platform/render/Bitmap.h"
 
+#include "platform/render/DevicePixels.h"
+
 #include <QPainter>
+
+#include <cmath>
 
 #include <utility>
 
@@ -10,7 +14,7 @@ Bitmap::Bitmap(const QImage& image, const QSizeF& size, QGraphicsItem* parent)
     setImage(image, size);
 }
 
-Bitmap::Bitmap(std::function<QImage()> source, const QSizeF& size, QGraphicsItem* parent)
+Bitmap::Bitmap(Source source, const QSizeF& size, QGraphicsItem* parent)
     : QGraphicsObject(parent)
     , _source(std::move(source))
     , _size(size)
@@ -19,8 +23,9 @@ Bitmap::Bitmap(std::function<QImage()> source, const QSizeF& size, QGraphicsItem
 
 const QImage& Bitmap::image() const
 {
-    if (_source) {
-        _image = std::exchange(_source, nullptr)();
+    if (_source && _image.isNull()) {
+        _image = _source(0);
+        _madeFor = 0;
     }
     return _image;
 }
@@ -42,6 +47,18 @@ QRectF Bitmap::boundingRect() const
 
 void Bitmap::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (_source) {
+        // The device pixels one unit covers, in steps of a quarter, so a small change of scale
+        // makes no new pixels.
+        const QTransform world = DevicePixels::of(*painter);
+        const qreal scale = std::sqrt(std::abs(world.determinant()));
+        const qreal shownAt = std::ceil(scale * 4 - 1e-6) / 4;
+        if (_image.isNull() || shownAt > _madeFor) {
+            _image = _source(shownAt);
+            _madeFor = shownAt;
+            _pixels.invalidate();
+        }
+    }
     if (!image().isNull()) {
         _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) {
             canvas.setRenderHint(QPainter::SmoothPixmapTransform);

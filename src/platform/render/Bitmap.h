@@ -8,7 +8,8 @@
 #include <functional>
 
 // Pixels shown as a display object, drawn with smoothing into a size in units. The
-// smoothed pixels are kept at the device's scale, so a moving picture is only copied.
+// smoothed pixels are kept at the device's scale (its pixel ratio included), so a moving
+// picture is only copied.
 class Bitmap : public QGraphicsObject
 {
     Q_OBJECT
@@ -16,8 +17,11 @@ public:
     // size is the display size in units; an empty size shows the image 1:1.
     explicit Bitmap(const QImage& image, const QSizeF& size = QSizeF(), QGraphicsItem* parent = nullptr);
     // Pixels that source makes when they are first drawn or asked for, so a picture that
-    // is not on screen yet costs nothing; size is the display size in units.
-    Bitmap(std::function<QImage()> source, const QSizeF& size, QGraphicsItem* parent = nullptr);
+    // is not on screen yet costs nothing; size is the display size in units. source is given
+    // the device pixels per unit the picture is shown at (0 when asked before it is drawn),
+    // and asked again when it is shown at more.
+    using Source = std::function<QImage(qreal pixelsPerUnit)>;
+    Bitmap(Source source, const QSizeF& size, QGraphicsItem* parent = nullptr);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -26,8 +30,10 @@ public:
     void setImage(const QImage& image, const QSizeF& size = QSizeF());
 
 private:
-    mutable std::function<QImage()> _source;
+    Source _source;
     mutable QImage _image;
+    // The pixels per unit _image was made from source for.
+    mutable qreal _madeFor = 0;
     QSizeF _size;
     PaintCache _pixels;
 };

@@ -1,5 +1,7 @@
 #include "platform/render/BitmapCacheMask.h"
 
+#include "platform/render/DevicePixels.h"
+
 #include "platform/render/DisplaySnapshot.h"
 
 #include <QGraphicsEffect>
@@ -70,7 +72,7 @@ void BitmapCacheMask::setBitmapMode(bool on)
     _bitmapMode = on;
     if (on) {
         _snapshotRect = _content->boundingRect() | _content->childrenBoundingRect();
-        const qreal deviceScale = std::abs(_content->sceneTransform().m22());
+        const qreal deviceScale = std::abs(_content->sceneTransform().m22()) * DevicePixels::ratio(*_content);
         qreal pixelsPerUnit = deviceScale > 0 ? deviceScale : 1;
         const qreal pixels = _snapshotRect.width() * _snapshotRect.height() * pixelsPerUnit * pixelsPerUnit;
         if (pixels > MAX_SNAPSHOT_PIXELS) {

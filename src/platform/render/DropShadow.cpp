@@ -38,19 +38,19 @@ DropShadow::DropShadow(const QPointF& offset, const QColor& color, qreal blur, Q
 {
 }
 
-QImage DropShadow::filter(const QImage& source) const
+QImage DropShadow::filter(const QImage& source, qreal ratio) const
 {
     QImage moved(source.size(), QImage::Format_ARGB32_Premultiplied);
     moved.fill(Qt::transparent);
     QPainter painter(&moved);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(_offset, source);
+    painter.drawImage(_offset * ratio, source);
     painter.end();
 
     QImage shadow(source.size(), QImage::Format_ARGB32_Premultiplied);
     shadow.fill(Qt::transparent);
     painter.begin(&shadow);
-    qt_blurImage(&painter, moved, _blur, false, true);
+    qt_blurImage(&painter, moved, _blur * ratio, false, true);
     painter.resetTransform();
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(shadow.rect(), _color);

@@ -6,7 +6,7 @@
 #include <QPointF>
 
 // A drop shadow given the way artwork tools give it: a distance along an angle, an
-// opacity and a blur, all in device pixels. The item's silhouette, blurred, darkened
+// opacity and a blur, all in logical pixels. The item's silhouette, blurred, darkened
 // and offset, drawn behind it; kept while the item only moves, like every filter.
 class DropShadow : public FilterEffect
 {
@@ -19,7 +19,7 @@ public:
     DropShadow(const QPointF& offset, const QColor& color, qreal blur, QObject* parent = nullptr);
 
 protected:
-    QImage filter(const QImage& source) const override;
+    QImage filter(const QImage& source, qreal ratio) const override;
     bool layerBehind() const override { return true; }
 
 private:

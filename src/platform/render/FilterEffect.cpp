@@ -1,9 +1,22 @@
 #include "platform/render/FilterEffect.h"
 
+#include "platform/render/DevicePixels.h"
+
 #include <QPainter>
 #include <QRegion>
 
+#include <utility>
+
 namespace {
+// What the filters whose canvases are being drawn add to the runtime's item transforms: the
+// runtime draws a source into another painter under the item's own transform times the move
+// from the effect's painter to that one, which leaves out the moves of enclosing canvases.
+QTransform& enclosingMove()
+{
+    static QTransform move;
+    return move;
+}
+
 // A large rectangle of fully opaque pixels in the image: the run of them through the middle
 // row, grown up and down while every pixel over the run stays opaque (none: empty).
 QRect opaqueRect(const QImage& image)
@@ -59,80 +72,72 @@ QRectF FilterEffect::boundingRectFor(const QRectF& rect) const
 
 void FilterEffect::draw(QPainter* painter)
 {
-    const QTransform world = painter->worldTransform();
-    if (_layer.find(world).isNull()) {
-        QPoint offset;
-        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-        if (source.isNull()) {
-            return;
-        }
-        const QImage sourceImage = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        _layer.keep(QPixmap::fromImage(filter(sourceImage)), offset, world);
-        _sourceKey = source.cacheKey();
-        _sourceWorld = world;
-        _sourceOpaque = opaqueRect(sourceImage);
+    const QTransform world = DevicePixels::of(*painter);
+    if (world.type() == QTransform::TxProject) {
+        drawSource(painter);
+        return;
     }
-    QPoint sourceOffset;
-    const QPixmap source = keptSource(world, &sourceOffset);
+    if (_source.find(world).isNull() && !make(painter, world)) {
+        return;
+    }
     if (!layerBehind()) {
-        drawItem(painter, source, sourceOffset);
+        _source.drawPixels(painter);
         _layer.drawPixels(painter);
         return;
     }
     // Under the item's opaque middle the layer would only be painted over again.
-    const bool sourceCovers = !source.isNull() && !_sourceOpaque.isEmpty() && painter->opacity() >= 1
+    const bool sourceCovers = !_sourceOpaque.isEmpty() && painter->opacity() >= 1
         && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (!sourceCovers) {
-        _layer.drawPixels(painter);
+    if (sourceCovers) {
+        const QRect opaque = _sourceOpaque.translated(DevicePixels::snappedOrigin(world));
+        _layer.drawPixels(painter, QRegion(_layer.placeFor(world)) - opaque);
     } else {
-        // The layer lies within the item's padded pixels, where they were made.
-        const QRegion around =
-            QRegion(QRect(sourceOffset, source.size())) - _sourceOpaque.translated(sourceOffset);
-        for (const QRect& part : around) {
-            painter->save();
-            painter->setWorldTransform(QTransform());
-            painter->setClipRect(part, Qt::IntersectClip);
-            painter->setWorldTransform(world);
-            _layer.drawPixels(painter);
-            painter->restore();
-        }
+        _layer.drawPixels(painter);
     }
-    drawItem(painter, source, sourceOffset);
+    _source.drawPixels(painter);
 }
 
-QPixmap FilterEffect::keptSource(const QTransform& world, QPoint* offset)
+bool FilterEffect::make(QPainter* painter, const QTransform& world)
 {
-    // Where the layer was made, the item's pixels from then, while the runtime still keeps
-    // them: it gives them up when the item changes, or for room.
-    if (_sourceKey == 0 || world != _sourceWorld) {
-        return QPixmap();
+    const QTransform snapped = DevicePixels::snapped(world);
+    const QRect area = snapped.mapRect(boundingRectFor(sourceBoundingRect(Qt::LogicalCoordinates))).toAlignedRect();
+    if (area.isEmpty()) {
+        return false;
     }
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    if (source.cacheKey() != _sourceKey) {
-        _sourceKey = 0;
-        return QPixmap();
+    const qreal ratio = DevicePixels::ratio(*painter);
+    QImage source(area.size(), QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::transparent);
+    source.setDevicePixelRatio(ratio);
+    {
+        // The runtime draws the item under this painter's transform, moved on by what the
+        // canvas's transform adds to the painter's: here, the snapped origin onto the image's
+        // pixels. The canvas has the device's ratio, so filters inside the item see it too.
+        QPainter canvas(&source);
+        canvas.setRenderHints(painter->renderHints());
+        const QPointF shift =
+            (QPointF(snapped.dx() - world.dx(), snapped.dy() - world.dy()) - QPointF(area.topLeft())) / ratio;
+        const QTransform moved = QTransform::fromTranslate(shift.x(), shift.y());
+        // Inside another filter's canvas the runtime adds that canvas's move under the item
+        // but not under this painter's transform: it is added here again.
+        const QTransform enclosing = enclosingMove();
+        canvas.setWorldTransform(painter->worldTransform() * enclosing * moved);
+        enclosingMove() = enclosing * moved;
+        drawSource(&canvas);
+        enclosingMove() = enclosing;
     }
-    return source;
-}
-
-void FilterEffect::drawItem(QPainter* painter, const QPixmap& source, const QPoint& offset)
-{
-    if (source.isNull()) {
-        drawSource(painter);
-        return;
-    }
-    // Copied as the runtime would, but by the direct blend: the same pixels.
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawPixmap(offset, source);
-    painter->restore();
+    source.setDevicePixelRatio(1);
+    const QPoint origin = DevicePixels::snappedOrigin(world);
+    const QRect opaque = opaqueRect(source);
+    _sourceOpaque = opaque.isEmpty() ? QRect() : opaque.translated(area.topLeft() - origin);
+    _layer.keep(QPixmap::fromImage(filter(source, ratio)), area.topLeft(), world);
+    _source.keep(QPixmap::fromImage(std::move(source)), area.topLeft(), world);
+    return true;
 }
 
 void FilterEffect::invalidate()
 {
+    _source.invalidate();
     _layer.invalidate();
-    _sourceKey = 0;
 }
 
 void FilterEffect::sourceChanged(ChangeFlags)

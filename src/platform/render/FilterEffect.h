@@ -7,8 +7,9 @@
 #include <QMarginsF>
 
 // A bitmap filter drawn with its item in device pixels, as the runtime applies filters
-// after scaling. The filtered layer is computed once per look of the item and reused
-// while the item only moves (slides and scrolls), so moving filtered items stays cheap.
+// after scaling. The item's pixels and the filtered layer are made once per look of the
+// item, with its origin on a whole device pixel, and copied while the item only moves
+// (slides and scrolls), so moving filtered items stays cheap.
 class FilterEffect : public QGraphicsEffect
 {
     Q_OBJECT
@@ -17,14 +18,15 @@ public:
     explicit FilterEffect(const QMarginsF& margins, QObject* parent = nullptr);
 
     QRectF boundingRectFor(const QRectF& rect) const override;
-    // The item's look changed: the layer is computed again at the next draw. The runtime
-    // says so itself when it processes its updates; items that change between those (a
-    // picture taken at once) say so directly.
+    // The item's look changed: its pixels and layer are made again at the next draw. The
+    // runtime says so itself when it processes its updates, which the view has it do before
+    // it draws a frame.
     void invalidate();
 
 protected:
-    // The layer for the item's pixels (premultiplied ARGB, padded by the margins).
-    virtual QImage filter(const QImage& source) const = 0;
+    // The layer for the item's pixels (premultiplied ARGB, padded by the margins), the same
+    // size. Distances given in logical pixels are ratio device pixels each.
+    virtual QImage filter(const QImage& source, qreal ratio) const = 0;
     // Whether the layer goes behind the item (a glow) or over it (a bevel).
     virtual bool layerBehind() const = 0;
 
@@ -32,17 +34,13 @@ protected:
     void sourceChanged(ChangeFlags flags) override;
 
 private:
-    // The item's pixels from when the layer was made, and where, while they are still its
-    // look under world; else a null pixmap.
-    QPixmap keptSource(const QTransform& world, QPoint* offset);
-    // Draws the item: from source, its kept pixels, when there are any, else the runtime's way.
-    void drawItem(QPainter* painter, const QPixmap& source, const QPoint& offset);
+    // Makes the item's pixels and its layer for world (the painter's device transform);
+    // false when there is nothing to draw.
+    bool make(QPainter* painter, const QTransform& world);
 
     QMarginsF _margins;
+    PaintCache _source;
     PaintCache _layer;
-    // The runtime's pixels of the item the layer was made from (0: none), and where.
-    qint64 _sourceKey = 0;
-    QTransform _sourceWorld;
-    // Fully opaque pixels of the source, in its own pixel coordinates (may be empty).
+    // Fully opaque pixels of the item, in device pixels from its snapped origin (may be empty).
     QRect _sourceOpaque;
 };

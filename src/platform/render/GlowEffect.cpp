@@ -14,9 +14,9 @@ GlowEffect::GlowEffect(const QColor& color, qreal alpha, qreal blur, qreal stren
 {
 }
 
-QImage GlowEffect::filter(const QImage& source) const
+QImage GlowEffect::filter(const QImage& source, qreal ratio) const
 {
-    const QImage spread = AlphaBlur::blurredAlpha(source, _blur);
+    const QImage spread = AlphaBlur::blurredAlpha(source, _blur * ratio);
     QImage glow(spread.size(), QImage::Format_ARGB32_Premultiplied);
     const qreal gain = _alpha * _strength;
     for (int y = 0; y < glow.height(); ++y) {

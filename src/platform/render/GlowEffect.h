@@ -5,7 +5,7 @@
 #include <QColor>
 
 // An outer glow: the item's silhouette, blurred and coloured, drawn behind it.
-// Blur is in device pixels.
+// Blur is in logical pixels.
 class GlowEffect : public FilterEffect
 {
     Q_OBJECT
@@ -14,7 +14,7 @@ public:
     GlowEffect(const QColor& color, qreal alpha, qreal blur, qreal strength = 2, QObject* parent = nullptr);
 
 protected:
-    QImage filter(const QImage& source) const override;
+    QImage filter(const QImage& source, qreal ratio) const override;
     bool layerBehind() const override { return true; }
 
 private:

@@ -20,12 +20,12 @@ InnerBevelEffect::InnerBevelEffect(qreal distance, qreal blur, const QColor& hig
 {
 }
 
-QImage InnerBevelEffect::filter(const QImage& image) const
+QImage InnerBevelEffect::filter(const QImage& image, qreal ratio) const
 {
     // How far outside the silhouette each pixel is, softened; sampled towards and away from the light.
-    const QImage outside = AlphaBlur::blurredAlpha(image, _blur, true);
-    const int dx = qRound(_distance * qCos(qDegreesToRadians(_angle)));
-    const int dy = qRound(_distance * qSin(qDegreesToRadians(_angle)));
+    const QImage outside = AlphaBlur::blurredAlpha(image, _blur * ratio, true);
+    const int dx = qRound(_distance * ratio * qCos(qDegreesToRadians(_angle)));
+    const int dy = qRound(_distance * ratio * qSin(qDegreesToRadians(_angle)));
     const int width = image.width();
     const int height = image.height();
     auto outsideAt = [&](int x, int y) -> int {

@@ -6,7 +6,7 @@
 
 // An inner bevel: a soft highlight along the inside edges facing the light and a
 // soft shadow along those facing away, both kept inside the item's silhouette.
-// Distance and blur are in device pixels.
+// Distance and blur are in logical pixels.
 class InnerBevelEffect : public FilterEffect
 {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
                      QObject* parent = nullptr);
 
 protected:
-    QImage filter(const QImage& source) const override;
+    QImage filter(const QImage& source, qreal ratio) const override;
     bool layerBehind() const override { return false; }
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/render/PaintCache.h"
 
 #include "platform/render/BandedPainter.h"
+#include "platform/render/DevicePixels.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/render/PixelFiles.h"
@@ -83,7 +84,7 @@ PaintCache::~PaintCache()
 
 void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& paint)
 {
-    const QTransform world = painter->worldTransform();
+    const QTransform world = DevicePixels::of(*painter);
     if (world.type() == QTransform::TxProject) {
         // Perspective changes the look with every move: nothing to keep.
         painter->save();
@@ -92,11 +93,12 @@ void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& pain
         return;
     }
     if (find(world).isNull()) {
-        const QRect area = world.mapRect(bounds).toAlignedRect();
+        const QTransform snapped = DevicePixels::snapped(world);
+        const QRect area = snapped.mapRect(bounds).toAlignedRect();
         if (area.isEmpty()) {
             return;
         }
-        keep(make(area, world, painter->renderHints(), paint), area.topLeft(), world);
+        keep(make({area, snapped, DevicePixels::ratio(*painter), painter->renderHints()}, paint), area.topLeft(), world);
     }
     drawPixels(painter);
 }
@@ -106,7 +108,7 @@ QPixmap PaintCache::find(const QTransform& world) const
     return shapeOf(world) == _shape ? _kept : QPixmap();
 }
 
-QPixmap PaintCache::keep(const QPixmap& pixels, const QPointF& deviceTopLeft, const QTransform& world)
+QPixmap PaintCache::keep(const QPixmap& pixels, const QPoint& deviceTopLeft, const QTransform& world)
 {
     QRect part = filledPart(pixels.toImage());
     if (part.isEmpty()) {
@@ -119,19 +121,27 @@ QPixmap PaintCache::keep(const QPixmap& pixels, const QPointF& deviceTopLeft, co
     }
     hold(part == pixels.rect() ? pixels : pixels.copy(part));
     _shape = shapeOf(world);
-    _fromOrigin = deviceTopLeft + QPointF(part.topLeft()) - world.map(QPointF(0, 0));
+    _fromOrigin = deviceTopLeft + part.topLeft() - DevicePixels::snappedOrigin(world);
     return _kept;
 }
 
-void PaintCache::drawPixels(QPainter* painter) const
+QRect PaintCache::placeFor(const QTransform& world) const
 {
-    const QPointF at = painter->worldTransform().map(QPointF(0, 0)) + _fromOrigin;
+    return QRect(DevicePixels::snappedOrigin(world) + _fromOrigin, _kept.size());
+}
+
+void PaintCache::drawPixels(QPainter* painter, const QRegion& clip) const
+{
+    const QPoint at = placeFor(DevicePixels::of(*painter)).topLeft();
     painter->save();
-    painter->setWorldTransform(QTransform());
+    DevicePixels::drawInDevicePixels(*painter);
+    if (!clip.isEmpty()) {
+        painter->setClipRegion(clip, Qt::IntersectClip);
+    }
     // A copy at whole pixels samples nothing in between: without smoothing the engine
     // takes its direct blend instead of its general (and threaded) one, same pixels.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawPixmap(at.toPoint(), _kept);
+    painter->drawPixmap(at, _kept);
     painter->restore();
 }
 
@@ -156,10 +166,9 @@ void PaintCache::paintInBands()
     _inBands = true;
 }
 
-QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::RenderHints hints,
-                         const Paint& paint)
+QPixmap PaintCache::make(const Making& making, const Paint& paint)
 {
-    const std::optional<PixelFiles::Place> place = placeOnDisk(area, world, hints);
+    const std::optional<PixelFiles::Place> place = placeOnDisk(making);
     if (place) {
         // Painted ahead for this very place (waited for if need be), else read from the folder.
         QImage ready;
@@ -170,11 +179,11 @@ QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::R
         if (ready.isNull()) {
             ready = PixelFiles::load(*place);
         }
-        if (ready.size() == area.size()) {
+        if (ready.size() == making.area.size()) {
             return QPixmap::fromImage(std::move(ready));
         }
     }
-    QPixmap pixels = QPixmap::fromImage(paintPixels(area, world, hints, paint, _inBands));
+    QPixmap pixels = QPixmap::fromImage(paintPixels(making.area, making.world, making.hints, paint, _inBands));
     if (place) {
         // Written once the frame that needs the pixels is out.
         Clock::instance().callAfter(0, [place = *place, image = pixels.toImage()] { PixelFiles::save(place, image); });
@@ -182,44 +191,54 @@ QPixmap PaintCache::make(const QRect& area, const QTransform& world, QPainter::R
     return pixels;
 }
 
-void PaintCache::drawAhead(const QRectF& bounds, const QTransform& world, QPainter::RenderHints hints,
+void PaintCache::drawAhead(const QRectF& bounds, const QTransform& world, qreal ratio, QPainter::RenderHints hints,
                            const Paint& paint)
 {
-    const QRect area = world.mapRect(bounds).toAlignedRect();
-    const std::optional<PixelFiles::Place> place = placeOnDisk(area, world, hints);
+    const QTransform snapped = DevicePixels::snapped(world);
+    const Making making{snapped.mapRect(bounds).toAlignedRect(), snapped, ratio, hints};
+    const std::optional<PixelFiles::Place> place = placeOnDisk(making);
     if (!place || _ahead || PixelFiles::holds(*place)) {
         return;
     }
-    const auto drawAndKeep = [place = *place, area, world, hints, paint, inBands = _inBands] {
-        QImage pixels = paintPixels(area, world, hints, paint, inBands);
+    const auto drawAndKeep = [place = *place, making, paint, inBands = _inBands] {
+        QImage pixels = paintPixels(making.area, making.world, making.hints, paint, inBands);
         PixelFiles::save(place, pixels);
         return pixels;
     };
     _ahead = Ahead{*place, std::async(std::launch::async, drawAndKeep)};
 }
 
-std::optional<PixelFiles::Place> PaintCache::placeOnDisk(const QRect& area, const QTransform& world,
-                                                         QPainter::RenderHints hints) const
+std::optional<PixelFiles::Place> PaintCache::placeOnDisk(const Making& making) const
 {
+    const QRect& area = making.area;
     if (_diskName.isEmpty() || area.isEmpty() || qint64(area.width()) * area.height() < DISK_MIN_PIXELS) {
         return std::nullopt;
     }
-    // One file for the drawing at this size: made at another sub-pixel phase (in mid-slide),
-    // its pixels replace those kept, rather than adding a file for every phase.
+    // One file for the drawing at this size: made under another transform, its pixels
+    // replace those kept, rather than adding a file for every one.
     const QString drawing = _diskName + u'@' + QString::number(area.width()) + u'x' + QString::number(area.height());
-    return PixelFiles::place(drawing, diskKey(area, world, hints), area.size());
+    return PixelFiles::place(drawing, diskKey(making), area.size());
 }
 
-QString PaintCache::diskKey(const QRect& area, const QTransform& world, QPainter::RenderHints hints) const
+QString PaintCache::diskKey(const Making& making) const
 {
-    // The whole transform the pixels are painted under, sub-pixel phase included, and the
+    // The whole transform the pixels are painted under, the device's pixel ratio, and the
     // screen, which artwork reaching the visible bottom depends on.
-    const QTransform painted = world * QTransform::fromTranslate(-area.left(), -area.top());
+    const QRect& area = making.area;
+    const QTransform painted = making.world * QTransform::fromTranslate(-area.left(), -area.top());
     const QSize screen = Device::instance().fullScreenSize();
     const QRect visible = Device::instance().visibleBounds();
-    QStringList parts{_diskName, Device::instance().osName(), QString::number(area.width()), QString::number(area.height()),
-                      QString::number(int(hints)), QString::number(screen.width()), QString::number(screen.height()),
-                      QString::number(visible.x()), QString::number(visible.y()), QString::number(visible.width()),
+    QStringList parts{_diskName,
+                      Device::instance().osName(),
+                      QString::number(area.width()),
+                      QString::number(area.height()),
+                      QString::number(making.ratio, 'g', 17),
+                      QString::number(int(making.hints)),
+                      QString::number(screen.width()),
+                      QString::number(screen.height()),
+                      QString::number(visible.x()),
+                      QString::number(visible.y()),
+                      QString::number(visible.width()),
                       QString::number(visible.height())};
     for (qreal value : {painted.m11(), painted.m12(), painted.m21(), painted.m22(), painted.dx(), painted.dy()}) {
         parts << QString::number(value, 'g', 17);

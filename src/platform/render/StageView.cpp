@@ -80,7 +80,8 @@ StageView::StageView(Stage* stage, const QSize& size)
 void StageView::fitStage(const QSize& size)
 {
     scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    RenderBudget::applyFor(size);
+    // The budgets count device pixels.
+    RenderBudget::applyFor((QSizeF(size) * devicePixelRatioF()).toSize());
 }
 
 void StageView::resizeEvent(QResizeEvent* event)
@@ -142,6 +143,17 @@ void StageView::drawForeground(QPainter* painter, const QRectF&)
 bool StageView::focusNextPrevChild(bool)
 {
     return false;
+}
+
+void StageView::paintEvent(QPaintEvent* event)
+{
+    // The scene tells items' filters of their children's changes only when it processes its
+    // updates, queued until the event loop runs; a frame drawn before that (at once, or a
+    // picture of the window) would show a filter's old pixels.
+    if (auto* stage = qobject_cast<Stage*>(scene())) {
+        stage->passOnChanges();
+    }
+    QGraphicsView::paintEvent(event);
 }
 
 void StageView::keyPressEvent(QKeyEvent* event)

@@ -5,9 +5,9 @@
 class KeyboardFocus;
 class Stage;
 
-// The window onto the stage: shows it 1:1 in device pixels, turns key presses into the app's
-// key codes and keyboard focus moves (F12 writes what drawing holds to the debug log), and
-// shows the stage to assistive technology.
+// The window onto the stage: shows it 1:1 in logical pixels, drawn at the device's pixels (its
+// pixel ratio included); turns key presses into the app's key codes and keyboard focus moves
+// (F12 writes what drawing holds to the debug log), and shows the stage to assistive technology.
 class StageView : public QGraphicsView
 {
     Q_OBJECT
@@ -28,6 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Has the stage pass on its items' changes (to their parents' filters too) before drawing.
+    void paintEvent(QPaintEvent* event) override;
     // Fills the background only where no opaque item (a screen's background) covers the window.
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     // The focus ring.
