@@ -7,7 +7,8 @@ function(diva_add_atspi_walk)
   target_compile_options(plumleaf-access-tour PRIVATE -Wall -Wextra)
   find_program(DIVA_XVFB_RUN xvfb-run)
   find_program(DIVA_DBUS_RUN_SESSION dbus-run-session)
-  if(DIVA_XVFB_RUN AND DIVA_DBUS_RUN_SESSION)
+  # Host-only: the client starts the driver itself, which a cross build cannot run directly.
+  if(DIVA_XVFB_RUN AND DIVA_DBUS_RUN_SESSION AND NOT CMAKE_CROSSCOMPILING)
     add_test(NAME atspi_walk
              COMMAND ${DIVA_XVFB_RUN} -a -s "-screen 0 1080x1920x24"
                      ${DIVA_DBUS_RUN_SESSION} -- /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/access/atspi_walk.py
