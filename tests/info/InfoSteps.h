@@ -10,8 +10,11 @@
 #include "app/constants/AppConfig.h"
 #include "app/model/CalendarManager.h"
 #include "app/view/AppScreenView.h"
+#include "home/HomeScreenView.h"
+#include "home/MoreButton.h"
 #include "marketing/PageBullets.h"
 #include "marketing/PageStrip.h"
+#include "more/MoreScreenView.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
 #include "ui/RectangleButton.h"
@@ -148,6 +151,18 @@ inline void tapText(AppHarness& app, const QString& text)
         ? item->mapToItem(app.currentView(), QPointF(320, SupportTextButton::HEIGHT / 2))
         : canvasCentre(app, item);
     app.tap(point);
+}
+
+// Starts a returning user's app and opens the More screen from home.
+inline MoreScreenView* openMore(AppHarness& app)
+{
+    storeFlags(true, true);
+    app.start();
+    passTitle(app);
+    auto* home = dynamic_cast<HomeScreenView*>(app.currentView());
+    app.tap(canvasCentre(app, SceneItems::firstOf<MoreButton>(home)));
+    settle(app);
+    return dynamic_cast<MoreScreenView*>(app.currentView());
 }
 
 }

@@ -1,5 +1,4 @@
 #include "InfoSteps.h"
-#include "SceneItems.h"
 #include "ScriptedFileChooser.h"
 
 #include "app/constants/MealCategories.h"
@@ -94,17 +93,6 @@ std::shared_ptr<const Recipe> oatmeal()
     return RecipeManager::getInstance().getRecipeByMealID(QStringLiteral("1000"));
 }
 
-MoreScreenView* openMore(AppHarness& app)
-{
-    storeFlags(true, true);
-    app.start();
-    passTitle(app);
-    auto* home = dynamic_cast<HomeScreenView*>(app.currentView());
-    app.tap(canvasCentre(app, SceneItems::firstOf<MoreButton>(home)));
-    settle(app);
-    return dynamic_cast<MoreScreenView*>(app.currentView());
-}
-
 void tapChoice(AppHarness& app, MoreScreenView* more, const QString& text)
 {
     for (ModalButton* button : more->modal()->buttons()) {
@@ -121,11 +109,7 @@ void tapChoice(AppHarness& app, MoreScreenView* more, const QString& text)
 QByteArray exportAtMealTimes(AppHarness& app, MoreScreenView* more, const QString& path)
 {
     ScriptedFileChooser::current().path = path;
-    SupportTextButton* row = SceneItems::withText<SupportTextButton>(more, QStringLiteral("Export Meal Plan to Calendar"));
-    if (!row) {
-        return QByteArray();
-    }
-    app.tap(row->mapToItem(more, QPointF(320, 44)));
+    tapText(app, QStringLiteral("Export Meal Plan to Calendar"));
     app.advance(200);
     tapChoice(app, more, QStringLiteral("This Week"));
     if (more->modal()->message() != QStringLiteral("One event a day, or each meal at its time of day?")) {

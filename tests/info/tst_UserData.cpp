@@ -28,17 +28,6 @@
 using namespace info;
 
 namespace {
-MoreScreenView* openMore(AppHarness& app)
-{
-    storeFlags(true, true);
-    app.start();
-    passTitle(app);
-    auto* home = dynamic_cast<HomeScreenView*>(app.currentView());
-    app.tap(canvasCentre(app, SceneItems::firstOf<MoreButton>(home)));
-    settle(app);
-    return dynamic_cast<MoreScreenView*>(app.currentView());
-}
-
 void tapRow(AppHarness& app, MoreScreenView* more, const QString& text)
 {
     SupportTextButton* row = SceneItems::withText<SupportTextButton>(more, text);
