@@ -1,4 +1,5 @@
 #include "LoopbackContent.h"
+#include "RemoteTestProcess.h"
 #include "TestStorageFolder.h"
 
 #include "app/constants/AppConfig.h"
@@ -109,13 +110,7 @@ private:
 private slots:
     void initTestCase()
     {
-        DebugLog::setEcho(false);
-        Clock::instance().setManual(true);
-        DeviceFacts facts;
-        facts.osName = QStringLiteral("Linux");
-        facts.appId = AppConfig::APP_TEST_ID;
-        facts.appVersion = QStringLiteral("1.0.0");
-        Device::instance().setFacts(facts);
+        startRemoteTestProcess();
     }
 
     void init()

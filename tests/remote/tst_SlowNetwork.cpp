@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "HostileHost.h"
 #include "LoopbackContent.h"
+#include "RemoteTestProcess.h"
 #include "StandInScreens.h"
 #include "TestStorageFolder.h"
 
@@ -108,13 +109,7 @@ private:
 private slots:
     void initTestCase()
     {
-        DebugLog::setEcho(false);
-        Clock::instance().setManual(true);
-        DeviceFacts facts;
-        facts.osName = QStringLiteral("Linux");
-        facts.appId = AppConfig::APP_TEST_ID;
-        facts.appVersion = QStringLiteral("1.0.0");
-        Device::instance().setFacts(facts);
+        startRemoteTestProcess();
         StandInScreens::install({AppScreenName::MEALS_LIST, AppScreenName::MEALS_CALENDAR,
                                  AppScreenName::SHOPPING_CALENDAR, AppScreenName::MORE, AppScreenName::HELP});
     }
