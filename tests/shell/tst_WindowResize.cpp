@@ -2,12 +2,18 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/view/AppScreenView.h"
+#include "meals/calendar/view/MealsCalendarScreenView.h"
+#include "meals/calendar/view/ui/MealsCalendar.h"
+#include "platform/Clock.h"
 #include "platform/render/StageView.h"
+#include "shopping/calendar/view/ShoppingCalendarScreenView.h"
+#include "meals/calendar/view/ui/ShoppingCalendar.h"
 #include "utils/ResizeUtils.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -141,6 +147,64 @@ private slots:
         QVERIFY2(tour.errors().isEmpty(), qPrintable(tour.errors().join(u'\n')));
         QCOMPARE(tour.visited(), ScreenTour::stateNames());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A calendar paged on to the next week or month shows that page after a resize, and the
+    // pages still turn from there.
+    void aPagedCalendarKeepsItsPage()
+    {
+        ScreenTour tour(deviceOf(TALL));
+        tour.showWindow();
+        QStringList checked;
+        tour.run([&](const QString& state) {
+            AppHarness& app = tour.app();
+            // The page shown and the item to swipe on.
+            std::function<std::pair<QString, const QGraphicsItem*>()> shown;
+            if (state == QStringLiteral("meals_calendar")) {
+                shown = [&app]() -> std::pair<QString, const QGraphicsItem*> {
+                    auto* view = qobject_cast<MealsCalendarScreenView*>(app.currentView());
+                    if (!view || !view->currentWeek()) {
+                        return {};
+                    }
+                    return {view->currentWeek()->date().toString(Qt::ISODate), view->currentWeek()};
+                };
+            } else if (state == QStringLiteral("shopping_calendar")) {
+                shown = [&app]() -> std::pair<QString, const QGraphicsItem*> {
+                    auto* view = qobject_cast<ShoppingCalendarScreenView*>(app.currentView());
+                    if (!view || !view->page(view->currentPageIndex())) {
+                        return {};
+                    }
+                    return {QString::number(view->currentPageIndex()), view->page(view->currentPageIndex())};
+                };
+            } else {
+                return;
+            }
+            checked << state;
+            app.advance(SETTLE_MS);
+            const auto swipe = [&](qreal by) {
+                const QPointF from = ScreenTour::sceneRect(shown().second).center();
+                tour.fingerDown(from);
+                for (int step = 1; step <= 6; ++step) {
+                    app.advance(Clock::FRAME_MS);
+                    tour.fingerMove(from + QPointF(by * step / 6, 0));
+                }
+                tour.fingerUp(from + QPointF(by, 0));
+                app.advance(SETTLE_MS);
+            };
+            const QString first = shown().first;
+            swipe(-0.4 * tour.device().screen.width());
+            const QString paged = shown().first;
+            QVERIFY2(paged != first, qPrintable(state));
+            for (const QSize& size : {NINE_SIXTEEN, TALL}) {
+                tour.resizeWindow(size);
+                app.advance(REST_MS + SETTLE_MS);
+                QCOMPARE(shown().first, paged);
+            }
+            swipe(0.4 * tour.device().screen.width());
+            QCOMPARE(shown().first, first);
+        });
+        QVERIFY2(tour.errors().isEmpty(), qPrintable(tour.errors().join(u'\n')));
+        QCOMPARE(checked, QStringList({QStringLiteral("meals_calendar"), QStringLiteral("shopping_calendar")}));
     }
 
     // An edge being dragged: the first change is laid out at once, the rest together once the
