@@ -127,9 +127,6 @@ private slots:
                 if (state == QStringLiteral("shopping_list_staples")) {
                     continue;
                 }
-                // Known fault, left open: on the intro and marketing screens the first frame drawn
-                // after the rebuild still shows some of the old pixels; the next one is right.
-                tour.render();
                 const QImage picture = tour.render();
                 const double share = std::max(differingShare(picture, _fresh[size][state]),
                                               differingShare(_fresh[size][state], picture));
