@@ -2,12 +2,20 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/view/AppScreenView.h"
+#include "meals/calendar/view/MealsCalendarScreenView.h"
+#include "meals/calendar/view/ui/MealsCalendar.h"
+#include "platform/Clock.h"
 #include "platform/render/StageView.h"
+#include "shopping/calendar/view/ShoppingCalendarScreenView.h"
+#include "utils/DragVerticalUtils.h"
+#include "meals/calendar/view/ui/ShoppingCalendar.h"
 #include "utils/ResizeUtils.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -67,6 +75,28 @@ double differingShare(const QImage& a, const QImage& b)
     return double(differing) / (qint64(left.width()) * left.height());
 }
 
+// The scrolling areas of a screen, in creation order (as the app carries them over).
+QList<const DragVerticalUtils*> scrollersOf(const AppScreenView* view)
+{
+    QList<const DragVerticalUtils*> found;
+    for (const DragVerticalUtils* scroller : DragVerticalUtils::enabledScrollers()) {
+        if (QGraphicsObject* content = scroller->content(); content && view->isAncestorOf(content)) {
+            found << scroller;
+        }
+    }
+    return found;
+}
+
+// How far each of them is scrolled: its content's distance above its resting top.
+QList<qreal> scrolledOf(const AppScreenView* view)
+{
+    QList<qreal> scrolled;
+    for (const DragVerticalUtils* scroller : scrollersOf(view)) {
+        scrolled << scroller->bounds().top() - scroller->content()->y();
+    }
+    return scrolled;
+}
+
 TestDevice deviceOf(const QSize& size)
 {
     TestDevice device;
@@ -81,8 +111,15 @@ class TestWindowResize : public QObject
 {
     Q_OBJECT
     // Each state's picture after a fresh start, by size.
-    std::map<QSize, std::map<QString, QImage>, bool (*)(const QSize&, const QSize&)> _fresh{
-        [](const QSize& a, const QSize& b) { return std::pair(a.width(), a.height()) < std::pair(b.width(), b.height()); }};
+    using BySize = bool (*)(const QSize&, const QSize&);
+    static bool bySize(const QSize& a, const QSize& b)
+    {
+        return std::pair(a.width(), a.height()) < std::pair(b.width(), b.height());
+    }
+    std::map<QSize, std::map<QString, QImage>, BySize> _fresh{bySize};
+    // How far each state's scrolling areas are scrolled after a fresh start, by size: the tour
+    // scrolls a control into view by as much as the window's height asks.
+    std::map<QSize, std::map<QString, QList<qreal>>, BySize> _freshScrolled{bySize};
 
 private slots:
     void initTestCase()
@@ -94,6 +131,7 @@ private slots:
             tour.run([&](const QString& state) {
                 tour.app().advance(SETTLE_MS);
                 pictures[state] = tour.render();
+                _freshScrolled[size][state] = scrolledOf(tour.app().currentView());
             });
             QVERIFY2(tour.errors().isEmpty(), qPrintable(tour.errors().join(u'\n')));
         }
@@ -110,20 +148,29 @@ private slots:
             AppHarness& app = tour.app();
             app.advance(SETTLE_MS);
             for (const QSize& size : {NINE_SIXTEEN, THREE_FOUR, TALL}) {
+                const QList<qreal> before = app.currentView() ? scrolledOf(app.currentView()) : QList<qreal>();
                 tour.resizeWindow(size);
                 app.advance(REST_MS + (state == QStringLiteral("title") ? TITLE_SETTLE_MS : SETTLE_MS));
                 if (app.currentScreenName().isEmpty()) {
                     faults << QStringLiteral("%1 at %2: no screen").arg(state, sizeText(size));
                     continue;
                 }
-                // The staples line opens with a slide after the rebuild, so the list's scroll
-                // position, restored at once, is clamped to the shorter list: known, left open.
-                if (state == QStringLiteral("shopping_list_staples")) {
-                    continue;
+                // Each area is as far scrolled as before, or as far as its content reaches now;
+                // the picture is then taken where the fresh start's tour scrolled to. (Some
+                // screens scroll only on short windows.)
+                const QList<const DragVerticalUtils*> scrollers = scrollersOf(app.currentView());
+                const QList<qreal>& fresh = _freshScrolled[size][state];
+                for (qsizetype i = 0; i < scrollers.size(); ++i) {
+                    const DragVerticalUtils* scroller = scrollers[i];
+                    const qreal reach = std::max<qreal>(0, scroller->contentHeight() - scroller->bounds().height());
+                    const qreal scrolled = scroller->bounds().top() - scroller->content()->y();
+                    if (scrollers.size() == before.size() && std::abs(scrolled - std::clamp<qreal>(before[i], 0, reach)) > 0.5) {
+                        faults << QStringLiteral("%1 at %2: scrolled %3, was %4").arg(state, sizeText(size)).arg(scrolled).arg(before[i]);
+                    }
+                    if (scrollers.size() == fresh.size()) {
+                        scroller->content()->setY(scroller->bounds().top() - fresh[i]);
+                    }
                 }
-                // Known fault, left open: on the intro and marketing screens the first frame drawn
-                // after the rebuild still shows some of the old pixels; the next one is right.
-                tour.render();
                 const QImage picture = tour.render();
                 const double share = std::max(differingShare(picture, _fresh[size][state]),
                                               differingShare(_fresh[size][state], picture));
@@ -141,6 +188,64 @@ private slots:
         QVERIFY2(tour.errors().isEmpty(), qPrintable(tour.errors().join(u'\n')));
         QCOMPARE(tour.visited(), ScreenTour::stateNames());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A calendar paged on to the next week or month shows that page after a resize, and the
+    // pages still turn from there.
+    void aPagedCalendarKeepsItsPage()
+    {
+        ScreenTour tour(deviceOf(TALL));
+        tour.showWindow();
+        QStringList checked;
+        tour.run([&](const QString& state) {
+            AppHarness& app = tour.app();
+            // The page shown and the item to swipe on.
+            std::function<std::pair<QString, const QGraphicsItem*>()> shown;
+            if (state == QStringLiteral("meals_calendar")) {
+                shown = [&app]() -> std::pair<QString, const QGraphicsItem*> {
+                    auto* view = qobject_cast<MealsCalendarScreenView*>(app.currentView());
+                    if (!view || !view->currentWeek()) {
+                        return {};
+                    }
+                    return {view->currentWeek()->date().toString(Qt::ISODate), view->currentWeek()};
+                };
+            } else if (state == QStringLiteral("shopping_calendar")) {
+                shown = [&app]() -> std::pair<QString, const QGraphicsItem*> {
+                    auto* view = qobject_cast<ShoppingCalendarScreenView*>(app.currentView());
+                    if (!view || !view->page(view->currentPageIndex())) {
+                        return {};
+                    }
+                    return {QString::number(view->currentPageIndex()), view->page(view->currentPageIndex())};
+                };
+            } else {
+                return;
+            }
+            checked << state;
+            app.advance(SETTLE_MS);
+            const auto swipe = [&](qreal by) {
+                const QPointF from = ScreenTour::sceneRect(shown().second).center();
+                tour.fingerDown(from);
+                for (int step = 1; step <= 6; ++step) {
+                    app.advance(Clock::FRAME_MS);
+                    tour.fingerMove(from + QPointF(by * step / 6, 0));
+                }
+                tour.fingerUp(from + QPointF(by, 0));
+                app.advance(SETTLE_MS);
+            };
+            const QString first = shown().first;
+            swipe(-0.4 * tour.device().screen.width());
+            const QString paged = shown().first;
+            QVERIFY2(paged != first, qPrintable(state));
+            for (const QSize& size : {NINE_SIXTEEN, TALL}) {
+                tour.resizeWindow(size);
+                app.advance(REST_MS + SETTLE_MS);
+                QCOMPARE(shown().first, paged);
+            }
+            swipe(0.4 * tour.device().screen.width());
+            QCOMPARE(shown().first, first);
+        });
+        QVERIFY2(tour.errors().isEmpty(), qPrintable(tour.errors().join(u'\n')));
+        QCOMPARE(checked, QStringList({QStringLiteral("meals_calendar"), QStringLiteral("shopping_calendar")}));
     }
 
     // An edge being dragged: the first change is laid out at once, the rest together once the

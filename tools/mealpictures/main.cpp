@@ -12,17 +12,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QCoreApplication>
 #include <QSet>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
-// The meal row shows the thumbnail in its 224-unit height with 20 units around it.
-const QSize THUMBNAIL(184, 184);
+// The meal row shows the thumbnail in its 224-unit height with 20 units around it (canvas units).
+const QSizeF THUMBNAIL(184, 184);
 // The detail screen's picture area under the title bar.
-const QSize DESCRIPTION(640, 629);
-constexpr int JPEG_QUALITY = 90;
+const QSizeF DESCRIPTION(640, 629);
+// Device pixels per canvas unit of the largest phones (1440 pixels across the 640-unit
+// width); the app reads the pictures at the size a smaller screen shows them.
+constexpr double PIXELS_PER_UNIT = 2.25;
+// Seen at 2.25 pixels a unit or scaled down, a lower quality shows no blocks.
+constexpr int JPEG_QUALITY = 80;
+
+QSize pixelsOf(const QSizeF& units)
+{
+    return QSize(int(std::ceil(units.width() * PIXELS_PER_UNIT)), int(std::ceil(units.height() * PIXELS_PER_UNIT)));
+}
 
 bool readText(const QString& path, QString& text)
 {
@@ -46,7 +57,10 @@ bool writeFolder(QDir folder, const QList<std::shared_ptr<const Recipe>>& recipe
     for (const auto& recipe : recipes) {
         const QString file = recipe->artSrcName() + QStringLiteral(".jpg");
         keep.insert(file);
-        if (!MealPicturePainter(*recipe).paint(size).save(folder.filePath(file), "JPG", JPEG_QUALITY)) {
+        QImageWriter writer(folder.filePath(file), "jpeg");
+        writer.setQuality(JPEG_QUALITY);
+        writer.setOptimizedWrite(true);
+        if (!writer.write(MealPicturePainter(*recipe).paint(size))) {
             std::fprintf(stderr, "mealpictures: cannot write %s\n", qPrintable(folder.filePath(file)));
             return false;
         }
@@ -81,8 +95,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QDir assets(args[3]);
-    if (!writeFolder(QDir(assets.filePath(QStringLiteral("thumbnail"))), recipes.recipes(), THUMBNAIL)
-        || !writeFolder(QDir(assets.filePath(QStringLiteral("description"))), recipes.recipes(), DESCRIPTION)) {
+    if (!writeFolder(QDir(assets.filePath(QStringLiteral("thumbnail"))), recipes.recipes(), pixelsOf(THUMBNAIL))
+        || !writeFolder(QDir(assets.filePath(QStringLiteral("description"))), recipes.recipes(), pixelsOf(DESCRIPTION))) {
         return 1;
     }
     std::printf("mealpictures: %d recipes drawn\n", int(recipes.recipes().size()));

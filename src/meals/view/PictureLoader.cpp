@@ -3,11 +3,17 @@
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
+// Far above any meal picture: a larger file is not one.
+constexpr qint64 LARGEST_FILE = 16 * 1024 * 1024;
+
 QString& rootOverride()
 {
     static QString folder;
@@ -55,12 +61,18 @@ void PictureLoader::setRootFolder(const QString& folder)
 
 void PictureLoader::finish(const QString& path)
 {
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
+    const QFileInfo info(path);
+    QFile file(path);
+    QByteArray data;
+    if (info.isFile() && info.size() <= LARGEST_FILE && file.open(QIODevice::ReadOnly)) {
+        data = file.read(LARGEST_FILE + 1);
+    }
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    if (data.size() > LARGEST_FILE || !reader.canRead() || reader.size().isEmpty()) {
         DebugLog::log(QStringLiteral("Picture could not be loaded: ") + path);
         emit failed(path);
         return;
     }
-    emit loaded(image);
+    emit loaded(data);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-// Loads a picture file of the installation folder (beside the executable).
+// Loads a picture file of the installation folder (beside the executable): its bytes,
+// once they are known to be a picture, for a MealPicture to decode at the size it is shown.
 // The result always arrives later, on the app's clock, never inside load(), so
 // whoever starts a load can finish setting up before it ends.
 class PictureLoader : public QObject
@@ -25,9 +26,10 @@ public:
     static void setRootFolder(const QString& folder);
 
 signals:
-    // The picture has been read.
-    void loaded(const QImage& image);
-    // The file is missing or not a picture (logged); path is the full path tried.
+    // The picture file has been read.
+    void loaded(const QByteArray& data);
+    // The file is missing, not a regular file, too large or not a picture (logged); path is
+    // the full path tried.
     void failed(const QString& path);
 
 private:

@@ -25,7 +25,6 @@ const QImage& Bitmap::image() const
 {
     if (_source && _image.isNull()) {
         _image = _source(0);
-        _madeFor = 0;
     }
     return _image;
 }
@@ -47,22 +46,31 @@ QRectF Bitmap::boundingRect() const
 
 void Bitmap::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (_source) {
-        // The device pixels one unit covers, in steps of a quarter, so a small change of scale
-        // makes no new pixels.
-        const QTransform world = DevicePixels::of(*painter);
-        const qreal scale = std::sqrt(std::abs(world.determinant()));
-        const qreal shownAt = std::ceil(scale * 4 - 1e-6) / 4;
-        if (_image.isNull() || shownAt > _madeFor) {
-            _image = _source(shownAt);
-            _madeFor = shownAt;
-            _pixels.invalidate();
+    const auto drawSmoothed = [this](QPainter& canvas, const QImage& image) {
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+        canvas.drawImage(boundingRect(), image);
+    };
+    if (!_source) {
+        if (!_image.isNull()) {
+            _pixels.draw(painter, boundingRect(), [&](QPainter& canvas) { drawSmoothed(canvas, _image); });
         }
+        return;
     }
-    if (!image().isNull()) {
-        _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) {
-            canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-            canvas.drawImage(boundingRect(), _image);
-        });
+    // The device pixels one unit covers, in steps of a quarter, so a small change of scale
+    // makes no new pixels.
+    const QTransform world = DevicePixels::of(*painter);
+    const qreal scale = std::sqrt(std::abs(world.determinant()));
+    const qreal shownAt = std::ceil(scale * 4 - 1e-6) / 4;
+    if (shownAt > _madeFor) {
+        _madeFor = shownAt;
+        _pixels.invalidate();
     }
+    // The source's pixels are asked for only when device pixels are made, and not kept: the
+    // device pixels are what shows.
+    _pixels.draw(painter, boundingRect(), [&](QPainter& canvas) {
+        const QImage image = _source(_madeFor);
+        if (!image.isNull()) {
+            drawSmoothed(canvas, image);
+        }
+    });
 }

@@ -19,7 +19,8 @@ public:
     // Pixels that source makes when they are first drawn or asked for, so a picture that
     // is not on screen yet costs nothing; size is the display size in units. source is given
     // the device pixels per unit the picture is shown at (0 when asked before it is drawn),
-    // and asked again when it is shown at more.
+    // and asked again whenever the device pixels are made (when it is shown at another scale):
+    // what it makes is not kept.
     using Source = std::function<QImage(qreal pixelsPerUnit)>;
     Bitmap(Source source, const QSizeF& size, QGraphicsItem* parent = nullptr);
 
@@ -31,9 +32,10 @@ public:
 
 private:
     Source _source;
+    // The image shown, or what source made when asked through image().
     mutable QImage _image;
-    // The pixels per unit _image was made from source for.
-    mutable qreal _madeFor = 0;
+    // The most pixels per unit the source has been shown at.
+    qreal _madeFor = 0;
     QSizeF _size;
     PaintCache _pixels;
 };

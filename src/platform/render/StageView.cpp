@@ -10,6 +10,7 @@
 #include "platform/render/RenderBudget.h"
 #include "platform/render/RenderHoldings.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Writes what drawing holds to the debug log.
@@ -96,6 +98,10 @@ void StageView::resizeEvent(QResizeEvent* event)
 
 bool StageView::event(QEvent* event)
 {
+    if (event->type() == QEvent::UpdateRequest && _drawing) {
+        _updateHeld = true;
+        return true;
+    }
     const bool handled = QGraphicsView::event(event);
     // Moved to a screen of another density.
     if (event->type() == QEvent::ScreenChangeInternal) {
@@ -150,10 +156,20 @@ void StageView::paintEvent(QPaintEvent* event)
     // The scene tells items' filters of their children's changes only when it processes its
     // updates, queued until the event loop runs; a frame drawn before that (at once, or a
     // picture of the window) would show a filter's old pixels.
+    // Passing them on also sends the window's pending update requests at once: one sent while
+    // this frame is drawn would draw the window again inside it, with no painter (and keep the
+    // pixels drawn so), so it waits for after the frame.
+    const bool outer = !std::exchange(_drawing, true);
     if (auto* stage = qobject_cast<Stage*>(scene())) {
         stage->passOnChanges();
     }
     QGraphicsView::paintEvent(event);
+    if (outer) {
+        _drawing = false;
+        if (std::exchange(_updateHeld, false)) {
+            QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+        }
+    }
 }
 
 void StageView::keyPressEvent(QKeyEvent* event)

@@ -41,4 +41,7 @@ private:
     void fitStage(const QSize& size);
 
     KeyboardFocus* _focus;
+    // A frame is being drawn; the window's update requests sent meanwhile wait for its end.
+    bool _drawing = false;
+    bool _updateHeld = false;
 };

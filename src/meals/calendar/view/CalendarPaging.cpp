@@ -139,6 +139,35 @@ void CalendarPaging::onRelease(PointerEvent& event)
 
     Tween::killTweensOf(_container);
     Tween::to(_container, "x", restX(), SNAP_SECONDS);
+    dropFarPages();
+    setPagesInput(true);
+    _pressed = false;
+    _dragging = false;
+    listenForPress();
+    emit released();
+}
+
+void CalendarPaging::showPage(int index)
+{
+    while (_currentIndex != index) {
+        const int direction = index > _currentIndex ? 1 : -1;
+        ensurePage(direction);
+        if (!page(_currentIndex + direction)) {
+            break;
+        }
+        _currentIndex += direction;
+    }
+    ensurePage(-1);
+    ensurePage(1);
+    dropFarPages();
+    if (_container) {
+        Tween::killTweensOf(_container);
+        _container->setX(restX());
+    }
+}
+
+void CalendarPaging::dropFarPages()
+{
     for (auto page = _pages.begin(); page != _pages.end();) {
         if (qAbs(page->first - _currentIndex) > 1) {
             removePage(page->second);
@@ -147,11 +176,6 @@ void CalendarPaging::onRelease(PointerEvent& event)
             ++page;
         }
     }
-    setPagesInput(true);
-    _pressed = false;
-    _dragging = false;
-    listenForPress();
-    emit released();
 }
 
 void CalendarPaging::ensurePage(int direction)

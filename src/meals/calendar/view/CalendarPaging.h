@@ -57,6 +57,10 @@ public:
     // Stops the lift that ends a swipe from reaching anything else (off by default).
     void setConsumesRelease(bool consume) { _consumesRelease = consume; }
 
+    // Shows the page at an index at once, without a slide, making it and its neighbours from the
+    // pages between and dropping pages more than one away (a place taken up again).
+    void showPage(int index);
+
     // Takes the pages beside the current one off the display (during screen slides) / back on.
     void hideNeighbours();
     void showNeighbours();
@@ -79,6 +83,7 @@ private:
     void onRelease(PointerEvent& event);
     // Creates the page beside the current one when there is none.
     void ensurePage(int direction);
+    void dropFarPages();
     void setPagesInput(bool on);
     void removePage(CalendarPage* page);
     void setNeighboursVisible(bool visible);

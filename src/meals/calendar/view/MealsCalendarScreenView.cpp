@@ -199,11 +199,17 @@ void MealsCalendarScreenView::passEvent(const QString& event)
 
 QVariantMap MealsCalendarScreenView::place() const
 {
-    return {{QStringLiteral("editing"), _editing}};
+    return {{QStringLiteral("editing"), _editing}, {QStringLiteral("week"), currentWeek()->date()}};
 }
 
 void MealsCalendarScreenView::restorePlace(const QVariantMap& place)
 {
+    // The pages count weeks from the chosen date's week, 0.
+    const QDate week = place.value(QStringLiteral("week")).toDate();
+    if (week.isValid()) {
+        _paging->showPage(int(weekStart(_currentDate).daysTo(week) / 7));
+        _monthLabel->setText(currentWeek()->label());
+    }
     if (place.value(QStringLiteral("editing")).toBool()) {
         _title->startEditing();
     }

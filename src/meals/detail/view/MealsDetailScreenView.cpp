@@ -9,6 +9,7 @@
 #include "event/NavigationEvent.h"
 #include "meals/detail/model/MealsDetailScreenModel.h"
 #include "meals/detail/view/ui/IngredientListView.h"
+#include "meals/view/MealPicture.h"
 #include "meals/view/MealsPalette.h"
 #include "meals/view/MealsTitleView.h"
 #include "meals/view/PictureLoader.h"
@@ -242,9 +243,10 @@ void MealsDetailScreenView::repositionTextAndButton()
     _name->setZValue(NAME);
 }
 
-void MealsDetailScreenView::showPicture(const QImage& image)
+void MealsDetailScreenView::showPicture(const QByteArray& data)
 {
-    _picture = new Bitmap(image, QSizeF(), this);
+    const QSizeF size(AppConfig::APP_WIDTH, PICTURE_AREA_HEIGHT);
+    _picture = new Bitmap(MealPicture(data, size), size, this);
     _picture->setPos(0, pictureTop());
     _picture->setZValue(PICTURE);
 

@@ -8,6 +8,7 @@
 
 class AddButton;
 class Bitmap;
+class QByteArray;
 class FavoriteButton;
 class IngredientListView;
 class MealsDetailScreenModel;
@@ -55,7 +56,7 @@ protected:
 
 private:
     void repositionTextAndButton();
-    void showPicture(const QImage& image);
+    void showPicture(const QByteArray& data);
     void showIngredients();
     void handleFavoriteTap();
     void handleAddTap();

@@ -1,6 +1,7 @@
 #include "meals/view/ui/MealInfoLine.h"
 
 #include "app/constants/AppConfig.h"
+#include "meals/view/MealPicture.h"
 #include "meals/view/MealsPalette.h"
 #include "meals/view/PictureLoader.h"
 #include "platform/render/AssetLibrary.h"
@@ -16,6 +17,8 @@
 
 namespace {
 constexpr qreal THUMBNAIL_OFFSET = 20;
+// The thumbnail fills the row's height but for its offset above and below.
+constexpr qreal THUMBNAIL_SIZE = MealInfoLine::HEIGHT - 2 * THUMBNAIL_OFFSET;
 constexpr qreal NAME_X = 222;
 constexpr qreal NAME_WIDTH = 350;
 constexpr qreal NAME_RAISE = 13;
@@ -181,9 +184,10 @@ void MealInfoLine::highlight(bool on)
     _name->setColor(on ? QColor(Qt::white) : MealsPalette::TEXT);
 }
 
-void MealInfoLine::showThumbnail(const QImage& image)
+void MealInfoLine::showThumbnail(const QByteArray& data)
 {
-    _thumbnail = new Bitmap(image, QSizeF(), this);
+    const QSizeF size(THUMBNAIL_SIZE, THUMBNAIL_SIZE);
+    _thumbnail = new Bitmap(MealPicture(data, size), size, this);
     _thumbnail->setPos(THUMBNAIL_OFFSET, THUMBNAIL_OFFSET);
     _thumbnail->setZValue(PICTURE);
     endLoad();

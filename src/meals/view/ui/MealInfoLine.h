@@ -9,6 +9,7 @@
 #include <memory>
 
 class Bitmap;
+class QByteArray;
 class OneShotTimer;
 class PictureLoader;
 class QGraphicsRectItem;
@@ -63,7 +64,7 @@ signals:
 
 private:
     void highlight(bool on);
-    void showThumbnail(const QImage& image);
+    void showThumbnail(const QByteArray& data);
     void endLoad();
 
     std::shared_ptr<const Recipe> _mealRecipe;

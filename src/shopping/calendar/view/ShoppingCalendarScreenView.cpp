@@ -225,7 +225,8 @@ void ShoppingCalendarScreenView::showListButton()
 
 QVariantMap ShoppingCalendarScreenView::place() const
 {
-    return {{QStringLiteral("dates"), _model->selectedDates()},
+    return {{QStringLiteral("page"), _paging->currentIndex()},
+            {QStringLiteral("dates"), _model->selectedDates()},
             {QStringLiteral("warning"), _warningModal != nullptr},
             {QStringLiteral("keepItems"), _keepModal != nullptr}};
 }
@@ -239,6 +240,8 @@ void ShoppingCalendarScreenView::restorePlace(const QVariantMap& place)
             _model->toggleDate(date);
         }
     }
+    // Months count from this month's page, 0.
+    _paging->showPage(place.value(QStringLiteral("page")).toInt());
     for (const auto& [index, shown] : _paging->pages()) {
         static_cast<ShoppingCalendar*>(shown)->drawCalendar(_model->selectedDates());
     }
