@@ -45,9 +45,10 @@ void PageStrip::addPage(int index, const QString& bitmapName)
 {
     const qreal x = PAGE_WIDTH * index;
     const QStringList pictures = picturesOf(bitmapName);
-    QGraphicsObject* head = AssetLibrary::createBitmap(pictures.first(), this);
-    head->setX(x);
-    _pictures << qobject_cast<Bitmap*>(head);
+    // The whole page, or its head above its body.
+    QGraphicsObject* top = AssetLibrary::createBitmap(pictures.first(), this);
+    top->setX(x);
+    _pictures << qobject_cast<Bitmap*>(top);
     QGraphicsObject* body = pictures.size() > 1 ? AssetLibrary::createBitmap(pictures.last(), this) : nullptr;
     if (body) {
         _pictures << qobject_cast<Bitmap*>(body);
@@ -59,16 +60,16 @@ void PageStrip::addPage(int index, const QString& bitmapName)
         return;
     }
     const qreal canvasBottom = ResizeUtils::canvasRect().bottom();
-    const qreal headHeight = head->boundingRect().height();
+    const qreal headHeight = top->boundingRect().height();
     _bodyShift = std::max<qreal>(0, (canvasBottom - headHeight - body->boundingRect().height()) / 2);
     body->setPos(x, headHeight + _bodyShift);
     // The body's bottom colour fills the page around it, from a unit above the head's edge, so
     // that no pixel row between them is left half covered.
     if (const auto* bodyBitmap = qobject_cast<Bitmap*>(body)) {
-        const qreal top = headHeight - FOOT_OVERLAP;
-        auto* foot = new PageFoot(bodyBitmap, QRectF(0, top, PAGE_WIDTH, canvasBottom - top), this);
+        const qreal footTop = headHeight - FOOT_OVERLAP;
+        auto* foot = new PageFoot(bodyBitmap, QRectF(0, footTop, PAGE_WIDTH, canvasBottom - footTop), this);
         foot->setX(x);
-        foot->stackBefore(head);
+        foot->stackBefore(top);
     }
 }
 
