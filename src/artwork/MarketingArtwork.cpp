@@ -181,10 +181,10 @@ void paintWhereToBuy(QPainter& painter)
 
 void MarketingArtwork::registerAssets()
 {
-    Artwork::add(QStringLiteral("MarketingScreen1_bm"), TourPage::SIZE, paintMeetTheBook);
-    Artwork::add(QStringLiteral("MarketingScreen2_bm"), TourPage::SIZE, paintRealFood);
-    Artwork::add(QStringLiteral("MarketingScreen3_bm"), TourPage::SIZE, paintPlanShopEnjoy);
-    Artwork::add(QStringLiteral("MarketingScreen4_bm"), TourPage::SIZE, paintWhereToBuy);
+    const AssetLibrary::Paint pages[] = {paintMeetTheBook, paintRealFood, paintPlanShopEnjoy, paintWhereToBuy};
+    for (int page = 1; page <= 4; ++page) {
+        TourPage::add(QStringLiteral("MarketingScreen%1_bm").arg(page), pages[page - 1]);
+    }
     for (const Retailer& retailer : retailers()) {
         const QString name = retailer.name;
         Artwork::add(QStringLiteral("Marketing_") + retailer.code, RETAILER_SIZE,

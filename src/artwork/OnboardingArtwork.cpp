@@ -1,7 +1,6 @@
 #include "artwork/OnboardingArtwork.h"
 
 #include "artwork/ArtPalette.h"
-#include "artwork/Artwork.h"
 #include "artwork/BookCover.h"
 #include "artwork/Lettering.h"
 #include "artwork/PhoneSketch.h"
@@ -151,7 +150,6 @@ void paintPage(QPainter& painter, int index)
 void OnboardingArtwork::registerAssets()
 {
     for (int i = 0; i < STEPS; ++i) {
-        Artwork::add(QStringLiteral("OnboardingScreen%1_bm").arg(i), TourPage::SIZE,
-                     [i](QPainter& painter) { paintPage(painter, i); });
+        TourPage::add(QStringLiteral("OnboardingScreen%1_bm").arg(i), [i](QPainter& painter) { paintPage(painter, i); });
     }
 }

@@ -21,7 +21,18 @@ namespace {
 const QSizeF BACKGROUND_SIZE(640, 1176);
 constexpr qreal SCREEN_TOP = 40;
 const QSizeF BACKGROUND_EXTENT(640, SCREEN_TOP + ResizeUtils::TALLEST_CANVAS_HEIGHT);
-constexpr qreal PANEL_TOP = SCREEN_TOP + 636;
+
+// On phones taller than the canvas the burst grows by the extra height, with the wordmark and
+// the tagline in its middle, and the sponsor panel keeps its size at the foot.
+qreal extraHeight()
+{
+    return SCREEN_TOP + ResizeUtils::canvasRect().height() - BACKGROUND_SIZE.height();
+}
+
+qreal panelTop()
+{
+    return SCREEN_TOP + 636 + extraHeight();
+}
 
 void tagline(QPainter& painter, qreal y)
 {
@@ -42,9 +53,10 @@ void tagline(QPainter& painter, qreal y)
 // The panel's outline: a gentle arch at the top, straight down to bottom.
 QPainterPath panelDownTo(qreal bottom)
 {
+    const qreal top = panelTop();
     QPainterPath panel;
-    panel.moveTo(0, PANEL_TOP + 20);
-    panel.cubicTo(160, PANEL_TOP - 12, 480, PANEL_TOP - 12, 640, PANEL_TOP + 20);
+    panel.moveTo(0, top + 20);
+    panel.cubicTo(160, top - 12, 480, top - 12, 640, top + 20);
     panel.lineTo(640, bottom);
     panel.lineTo(0, bottom);
     panel.closeSubpath();
@@ -53,27 +65,28 @@ QPainterPath panelDownTo(qreal bottom)
 
 void sponsorPanel(QPainter& painter)
 {
+    const qreal top = panelTop();
     ShapeEffects::softShadow(painter, panelDownTo(BACKGROUND_EXTENT.height()), QPointF(0, -4),
                              QColor(0x4C, 0x69, 0x0C, 80), 10);
     // White behind the sponsor picture, warming to pale green at the foot of the canvas and
     // pale green on below it: one fill, so no row where two edges meet lets the burst through.
     const QPainterPath panel = panelDownTo(BACKGROUND_EXTENT.height());
-    QLinearGradient warming(0, panel.boundingRect().top(), 0, BACKGROUND_SIZE.height());
+    QLinearGradient warming(0, panel.boundingRect().top(), 0, BACKGROUND_SIZE.height() + extraHeight());
     warming.setColorAt(0, Qt::white);
     warming.setColorAt(1, ArtPalette::GREEN_PALE);
     painter.fillPath(panel, warming);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ArtPalette::GREEN_MID, 5));
     QPainterPath edge;
-    edge.moveTo(0, PANEL_TOP + 20);
-    edge.cubicTo(160, PANEL_TOP - 12, 480, PANEL_TOP - 12, 640, PANEL_TOP + 20);
+    edge.moveTo(0, top + 20);
+    edge.cubicTo(160, top - 12, 480, top - 12, 640, top + 20);
     painter.drawPath(edge);
     painter.setPen(Qt::NoPen);
     // Sprigs on the panel's shoulders.
-    FoodMotifs::leaf(painter, QPointF(40, PANEL_TOP + 8), 70, -150, ArtPalette::LEAF);
-    FoodMotifs::leaf(painter, QPointF(40, PANEL_TOP + 8), 60, -105, ArtPalette::LEAF_DARK.lighter(125));
-    FoodMotifs::leaf(painter, QPointF(600, PANEL_TOP + 8), 70, -30, ArtPalette::LEAF);
-    FoodMotifs::leaf(painter, QPointF(600, PANEL_TOP + 8), 60, -75, ArtPalette::LEAF_DARK.lighter(125));
+    FoodMotifs::leaf(painter, QPointF(40, top + 8), 70, -150, ArtPalette::LEAF);
+    FoodMotifs::leaf(painter, QPointF(40, top + 8), 60, -105, ArtPalette::LEAF_DARK.lighter(125));
+    FoodMotifs::leaf(painter, QPointF(600, top + 8), 70, -30, ArtPalette::LEAF);
+    FoodMotifs::leaf(painter, QPointF(600, top + 8), 60, -75, ArtPalette::LEAF_DARK.lighter(125));
 
     // A little harvest along the bottom edge of the screen.
     const qreal foot = SCREEN_TOP + ResizeUtils::canvasRect().height() - 46;
@@ -88,10 +101,11 @@ void sponsorPanel(QPainter& painter)
 
 void paintBackground(QPainter& painter)
 {
+    const qreal groupTop = SCREEN_TOP + extraHeight() / 2;
     Sunburst::paint(painter, QRectF(QPointF(0, 0), BACKGROUND_SIZE), QRectF(QPointF(0, 0), BACKGROUND_EXTENT),
-                    QPointF(320, SCREEN_TOP + 290), Sunburst::green());
-    Wordmark::paint(painter, QRectF(40, SCREEN_TOP + 70, 560, 430));
-    tagline(painter, SCREEN_TOP + 530);
+                    QPointF(320, groupTop + 290), Sunburst::green());
+    Wordmark::paint(painter, QRectF(40, groupTop + 70, 560, 430));
+    tagline(painter, groupTop + 530);
     sponsorPanel(painter);
 }
 

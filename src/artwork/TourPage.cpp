@@ -1,6 +1,7 @@
 #include "artwork/TourPage.h"
 
 #include "artwork/ArtPalette.h"
+#include "artwork/Artwork.h"
 #include "artwork/FoodMotifs.h"
 #include "artwork/Lettering.h"
 #include "artwork/ShapeEffects.h"
@@ -26,6 +27,17 @@ QPainterPath headerEdge(bool closed)
     return edge;
 }
 
+}
+
+void TourPage::add(const QString& name, const AssetLibrary::Paint& paint)
+{
+    const QString stem = name.chopped(3);
+    Artwork::add(name, SIZE, paint);
+    Artwork::add(stem + QStringLiteral("Head_bm"), QSizeF(SIZE.width(), HEAD_HEIGHT), paint);
+    Artwork::add(stem + QStringLiteral("Body_bm"), QSizeF(SIZE.width(), SIZE.height() - HEAD_HEIGHT), [paint](QPainter& painter) {
+        painter.translate(0, -HEAD_HEIGHT);
+        paint(painter);
+    });
 }
 
 void TourPage::paintBackground(QPainter& painter, const QString& headline)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/AssetLibrary.h"
+
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -16,6 +18,13 @@ public:
     static inline const QSizeF SIZE{640, 1136};
     // Where the header ends and the page's own content begins.
     static constexpr qreal CONTENT_TOP = 240;
+    // Where a page is cut into its head and its body, so that screens taller than the canvas
+    // can set the body lower; the cut runs through plain page colour.
+    static constexpr qreal HEAD_HEIGHT = 256;
+
+    // Registers a page painted over SIZE as three bitmaps: the whole page as name, and its
+    // parts above and below HEAD_HEIGHT as name with "Head" and "Body" before its "_bm".
+    static void add(const QString& name, const AssetLibrary::Paint& paint);
 
     // The page background with its header and headline.
     static void paintBackground(QPainter& painter, const QString& headline);

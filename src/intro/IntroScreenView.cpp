@@ -5,6 +5,7 @@
 #include "app/model/AppModel.h"
 #include "app/view/AppScreenModel.h"
 #include "marketing/MarketingScreenView.h"
+#include "marketing/PageStrip.h"
 #include "onboarding/OnboardingScreenView.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/Device.h"
@@ -75,7 +76,8 @@ void IntroScreenView::doPause()
 
 void IntroScreenView::doResume()
 {
-    _toPrepare = {OnboardingScreenView::pageBitmaps().value(0), MarketingScreenView::pageBitmaps().value(0)};
+    _toPrepare = PageStrip::picturesOf(OnboardingScreenView::pageBitmaps().value(0))
+                 + PageStrip::picturesOf(MarketingScreenView::pageBitmaps().value(0));
     _preparing.start([this] {
         if (!_toPrepare.isEmpty()) {
             AssetLibrary::prepareBitmap(_toPrepare.takeFirst());

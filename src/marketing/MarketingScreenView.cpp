@@ -52,7 +52,7 @@ void MarketingScreenView::buildRetailerButtons()
         _buttons << button;
     }
     const qreal lastPage = PageStrip::PAGE_WIDTH * (PAGE_COUNT - 1);
-    _retailers->setPos(lastPage + (PageStrip::PAGE_WIDTH - _retailers->width()) / 2 + GROUP_SHIFT_X, GROUP_TOP);
+    _retailers->setPos(lastPage + (PageStrip::PAGE_WIDTH - _retailers->width()) / 2 + GROUP_SHIFT_X, GROUP_TOP + strip()->bodyShift());
 }
 
 void MarketingScreenView::doInit()

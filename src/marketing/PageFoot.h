@@ -6,7 +6,7 @@
 
 class Bitmap;
 
-// Below a page picture on screens taller than the page: the page's bottom colour carried
+// Around a page's body on screens taller than the page: the body's bottom colour carried
 // on down. The colour is read from the picture when the foot is first drawn, so a page
 // that is not shown yet is not rasterised for it.
 class PageFoot : public QGraphicsItem

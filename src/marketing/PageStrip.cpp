@@ -6,8 +6,15 @@
 #include "platform/render/Bitmap.h"
 #include "utils/ResizeUtils.h"
 
+#include <algorithm>
+
 namespace {
 constexpr qreal FOOT_OVERLAP = 1;
+
+QString piece(const QString& bitmapName, QLatin1String part)
+{
+    return bitmapName.chopped(3) + part + QLatin1String("_bm");
+}
 }
 
 PageStrip::PageStrip(const QStringList& bitmapNames, QGraphicsItem* parent)
@@ -21,27 +28,61 @@ PageStrip::PageStrip(const QStringList& bitmapNames, QGraphicsItem* parent)
     });
     tag->setSwipes(true);
     for (int index = 0; index < _pageCount; ++index) {
-        QGraphicsObject* picture = AssetLibrary::createBitmap(bitmapNames[index], this);
-        picture->setX(PAGE_WIDTH * index);
-        auto* page = qobject_cast<Bitmap*>(picture);
-        _pages << page;
-        // On screens taller than a page, its bottom colour carries on down to the visible bottom,
-        // from a unit under the page's edge, so that no pixel row between them is left half covered.
-        const QRectF bounds = picture->boundingRect();
-        const qreal canvasBottom = ResizeUtils::canvasRect().bottom();
-        if (page && canvasBottom > bounds.bottom()) {
-            const qreal top = bounds.bottom() - FOOT_OVERLAP;
-            auto* foot = new PageFoot(page, QRectF(0, top, bounds.width(), canvasBottom - top), this);
-            foot->setPos(picture->pos());
-            foot->stackBefore(picture);
-        }
+        addPage(index, bitmapNames[index]);
     }
+}
+
+QStringList PageStrip::picturesOf(const QString& bitmapName)
+{
+    // A page that fits is shown whole: its pieces are drawn apart and would not give exactly its pixels.
+    if (ResizeUtils::canvasRect().bottom() <= AssetLibrary::size(bitmapName).height()) {
+        return {bitmapName};
+    }
+    return {piece(bitmapName, QLatin1String("Head")), piece(bitmapName, QLatin1String("Body"))};
+}
+
+void PageStrip::addPage(int index, const QString& bitmapName)
+{
+    const qreal x = PAGE_WIDTH * index;
+    const QStringList pictures = picturesOf(bitmapName);
+    // The whole page, or its head above its body.
+    QGraphicsObject* top = AssetLibrary::createBitmap(pictures.first(), this);
+    top->setX(x);
+    _pictures << qobject_cast<Bitmap*>(top);
+    QGraphicsObject* body = pictures.size() > 1 ? AssetLibrary::createBitmap(pictures.last(), this) : nullptr;
+    if (body) {
+        _pictures << qobject_cast<Bitmap*>(body);
+    }
+    if (index == 0) {
+        _firstFoot = _pictures.last();
+    }
+    if (!body) {
+        return;
+    }
+    const qreal canvasBottom = ResizeUtils::canvasRect().bottom();
+    const qreal headHeight = top->boundingRect().height();
+    _bodyShift = std::max<qreal>(0, (canvasBottom - headHeight - body->boundingRect().height()) / 2);
+    body->setPos(x, headHeight + _bodyShift);
+    // The body's bottom colour fills the page around it, from a unit above the head's edge, so
+    // that no pixel row between them is left half covered.
+    if (const auto* bodyBitmap = qobject_cast<Bitmap*>(body)) {
+        const qreal footTop = headHeight - FOOT_OVERLAP;
+        auto* foot = new PageFoot(bodyBitmap, QRectF(0, footTop, PAGE_WIDTH, canvasBottom - footTop), this);
+        foot->setX(x);
+        foot->stackBefore(top);
+    }
+}
+
+QColor PageStrip::pageColour() const
+{
+    const QImage image = _firstFoot ? _firstFoot->image() : QImage();
+    return image.isNull() ? QColor(Qt::transparent) : image.pixelColor(image.width() / 2, image.height() - 1);
 }
 
 bool PageStrip::prepareNextPage()
 {
-    if (_prepared < _pages.size()) {
-        _pages[_prepared++]->image();
+    if (_prepared < _pictures.size()) {
+        _pictures[_prepared++]->image();
     }
-    return _prepared < _pages.size();
+    return _prepared < _pictures.size();
 }

@@ -1,5 +1,6 @@
 #include "marketing/TourScreenView.h"
 
+#include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
 #include "app/model/AppModel.h"
 #include "app/model/SessionManager.h"
@@ -8,6 +9,7 @@
 #include "marketing/PageStrip.h"
 #include "marketing/PageSwipe.h"
 #include "platform/KeyInput.h"
+#include "ui/EdgeFade.h"
 #include "utils/ResizeUtils.h"
 
 #include <utility>
@@ -17,10 +19,14 @@ TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllow
     , _strip(new PageStrip(pageBitmaps, _content))
     , _bullets(new PageBullets(int(pageBitmaps.size()), PageStrip::PAGE_WIDTH, _content))
     , _swipe(new PageSwipe(_content, _strip, _bullets, followAllowance, this))
+    , _fade(new EdgeFade(PageStrip::PAGE_WIDTH, FADE_HEIGHT, EdgeFade::Edge::Bottom, _strip->pageColour(), this))
 {
     // The pages are centred on the visible width (which is a unit short of them on 9:16).
     _content->setX((ResizeUtils::visibleWidth() - PageStrip::PAGE_WIDTH) / 2);
     _bullets->draw(0);
+    _fade->setPos(_content->x(), AppConfig::BOUNDS_RECT.height() - FADE_HEIGHT);
+    updateFade();
+    connect(_content, &QGraphicsObject::yChanged, this, &TourScreenView::updateFade);
     // No page is drawn while a finger moves the strip.
     connect(_swipe, &PageSwipe::slideBegan, this, [this] { _preparing.stop(); });
     connect(_swipe, &PageSwipe::released, this, [this] {
@@ -84,6 +90,12 @@ QVariant TourScreenView::itemChange(GraphicsItemChange change, const QVariant& v
         }
     }
     return AppScreenView::itemChange(change, value);
+}
+
+void TourScreenView::updateFade()
+{
+    // Half a unit of slack: pages at rest on their end show no fade.
+    _fade->setVisible(_content->y() + _content->height() > AppConfig::BOUNDS_RECT.height() + 0.5);
 }
 
 void TourScreenView::listenForBackKey()

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+class EdgeFade;
 class PageBullets;
 class PageStrip;
 class PageSwipe;
@@ -20,6 +21,9 @@ class TourScreenView : public AppScreenView
 {
     Q_OBJECT
 public:
+    // The fade at the visible bottom that says the pages go on below it.
+    static constexpr qreal FADE_HEIGHT = 72;
+
     ~TourScreenView() override;
 
     // The page on display and how far it is scrolled.
@@ -46,6 +50,8 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    // Shows the fade at the visible bottom while the pages go on below it.
+    void updateFade();
     void listenForBackKey();
     // Draws the pages not yet shown, one a few frames, while the screen is resumed.
     void preparePages();
@@ -54,6 +60,7 @@ private:
     PageStrip* _strip;
     PageBullets* _bullets;
     PageSwipe* _swipe;
+    EdgeFade* _fade;
     bool _live = false;
     bool _resumed = false;
     Subscription _keyListener;

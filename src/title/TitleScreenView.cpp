@@ -16,6 +16,7 @@
 #include "platform/render/TextField.h"
 #include "title/TitleScreenModel.h"
 #include "utils/DragVerticalUtils.h"
+#include "utils/ResizeUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
@@ -32,6 +33,13 @@ const QString BACKGROUND = QStringLiteral("BackgroundTitleScreen_spr");
 // The background starts above the screen's top, under the status bar.
 constexpr qreal BACKGROUND_Y = -40;
 constexpr qreal PICTURE_GAP = 15;
+
+// The sponsor's panel keeps its size at the foot of phones taller than the canvas, its
+// caption as far from the visible bottom as on the canvas.
+qreal captionY()
+{
+    return CAPTION_Y + ResizeUtils::canvasRect().height() - AppConfig::APP_HEIGHT;
+}
 
 bool isWebAddress(const QString& url)
 {
@@ -64,7 +72,7 @@ TitleScreenView::TitleScreenView()
     _caption->setMultiline(true);
     _caption->setText(QString());
     _caption->setX((AppConfig::BOUNDS_RECT.width() - _caption->width()) / 2);
-    _caption->setY(CAPTION_Y);
+    _caption->setY(captionY());
 }
 
 TitleScreenView::~TitleScreenView()
@@ -199,7 +207,7 @@ void TitleScreenView::showPicture(const QImage& image)
     _sponsorImage->setX((AppConfig::APP_WIDTH - _sponsorImage->boundingRect().width()) / 2);
     _tapListener = SessionManager::stage()->subscribe(_sponsorImage, PointerEvent::Tap,
                                                       [this](PointerEvent&) { openSponsor(); });
-    _sponsorImage->setY(CAPTION_Y + _caption->textHeight() + PICTURE_GAP);
+    _sponsorImage->setY(captionY() + _caption->textHeight() + PICTURE_GAP);
     _sponsorImage->setParentItem(_view);
 
     _fill = new QGraphicsRectItem(0, 0, AppConfig::APP_WIDTH, _view->height(), _view);

@@ -71,6 +71,9 @@ void tst_Artwork::asset_data()
     const QSizeF raisedBackground(640, ResizeUtils::TALLEST_CANVAS_HEIGHT + 40);
     const QSizeF pixelRaisedBackground(640, ResizeUtils::TALLEST_CANVAS_HEIGHT + 120);
     const QSizeF page(640, 1136);
+    // Tour pages also come in two pieces, cut at 256 units.
+    const QSizeF pageHead(640, 256);
+    const QSizeF pageBody(640, 1136 - 256);
     QTest::newRow("green burst") << "BackgroundGreenBurst_spr" << pixelRaisedBackground << true;
     QTest::newRow("title background") << "BackgroundTitleScreen_spr" << raisedBackground << true;
     QTest::newRow("intro background") << "BackgroundIntro_spr" << pixelRaisedBackground << true;
@@ -80,16 +83,20 @@ void tst_Artwork::asset_data()
     QTest::newRow("small book") << "BookSmall_bm" << QSizeF(340, 462) << false;
     QTest::newRow("large book") << "BookLarge_bm" << QSizeF(430, 561) << false;
     for (int i = 1; i <= 4; ++i) {
-        const QString name = QStringLiteral("MarketingScreen%1_bm").arg(i);
-        QTest::newRow(qPrintable(name)) << name << page << true;
+        const QString name = QStringLiteral("MarketingScreen%1").arg(i);
+        QTest::newRow(qPrintable(name)) << name + "_bm" << page << true;
+        QTest::newRow(qPrintable(name + " head")) << name + "Head_bm" << pageHead << true;
+        QTest::newRow(qPrintable(name + " body")) << name + "Body_bm" << pageBody << true;
     }
     for (const char* code : {"Amazon", "BarnesAndNoble", "BAM", "IndieBound", "Powells", "Walmart", "Target"}) {
         const QString name = QStringLiteral("Marketing_") + QLatin1String(code);
         QTest::newRow(qPrintable(name)) << name << QSizeF(240, 120) << false;
     }
     for (int i = 0; i <= 5; ++i) {
-        const QString name = QStringLiteral("OnboardingScreen%1_bm").arg(i);
-        QTest::newRow(qPrintable(name)) << name << page << true;
+        const QString name = QStringLiteral("OnboardingScreen%1").arg(i);
+        QTest::newRow(qPrintable(name)) << name + "_bm" << page << true;
+        QTest::newRow(qPrintable(name + " head")) << name + "Head_bm" << pageHead << true;
+        QTest::newRow(qPrintable(name + " body")) << name + "Body_bm" << pageBody << true;
     }
     QTest::newRow("help splash") << "HelpSplashImage_spr" << QSizeF(640, 510) << true;
     QTest::newRow("more splash") << "MoreSplashImage_spr" << QSizeF(640, 510) << true;

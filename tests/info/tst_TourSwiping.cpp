@@ -4,6 +4,10 @@
 #include "intro/IntroScreenView.h"
 #include "marketing/RetailerLinks.h"
 #include "platform/BrowserOpener.h"
+#include "platform/render/Bitmap.h"
+#include "ui/EdgeFade.h"
+
+#include <algorithm>
 
 using namespace info;
 
@@ -27,6 +31,10 @@ private slots:
     void aSlideStopsRetailerTaps();
     void narrowScreensShowThePagesMiddle_data();
     void narrowScreensShowThePagesMiddle();
+    void tallPhonesSetThePageBodyInTheRoomBelowItsHead_data();
+    void tallPhonesSetThePageBodyInTheRoomBelowItsHead();
+    void aFadeShowsWhileThePagesGoOnBelowTheScreen_data();
+    void aFadeShowsWhileThePagesGoOnBelowTheScreen();
 };
 
 namespace {
@@ -69,6 +77,19 @@ QGraphicsObject* retailerButton(AppHarness& app, const QString& code)
         }
     }
     return nullptr;
+}
+
+// The pictures that show a page, top to bottom.
+QList<Bitmap*> picturesOfPage(PageStrip* strip, int page)
+{
+    QList<Bitmap*> pictures;
+    for (Bitmap* picture : SceneItems::itemsOf<Bitmap>(strip, false)) {
+        if (picture->x() == page * PageStrip::PAGE_WIDTH) {
+            pictures << picture;
+        }
+    }
+    std::sort(pictures.begin(), pictures.end(), [](Bitmap* a, Bitmap* b) { return a->y() < b->y(); });
+    return pictures;
 }
 
 // Device pixels of the centre of a retailer's button.
@@ -325,6 +346,87 @@ void TestTourSwiping::narrowScreensShowThePagesMiddle()
     PageBullets* bullets = SceneItems::firstOf<PageBullets>(app.currentView(), false);
     const qreal middle = bullets->mapRectToScene(bullets->boundingRect()).center().x();
     QVERIFY(qAbs(middle - screen.width() / 2.0) < 1);
+}
+
+void TestTourSwiping::tallPhonesSetThePageBodyInTheRoomBelowItsHead_data()
+{
+    QTest::addColumn<QString>("tour");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("marketing, 9:16: the whole page") << AppScreenName::MARKETING << QSize(1080, 1920) << 1;
+    QTest::newRow("marketing, 9:19.5") << AppScreenName::MARKETING << QSize(1080, 2340) << 2;
+    QTest::newRow("onboarding, 9:20") << AppScreenName::ONBOARDING << QSize(540, 1200) << 2;
+}
+
+// The first page's pictures: its head at the top, its body in the middle of the room between
+// the head and the visible bottom; the retailer buttons keep their place on the body.
+void TestTourSwiping::tallPhonesSetThePageBodyInTheRoomBelowItsHead()
+{
+    QFETCH(QString, tour);
+    QFETCH(QSize, screen);
+    QFETCH(int, pieces);
+    AppHarness app(deviceOf(screen), false);
+    openTour(app, tour);
+    PageStrip* strip = SceneItems::firstOf<PageStrip>(app.currentView(), false);
+    const QList<Bitmap*> page = picturesOfPage(strip, 0);
+    QCOMPARE(page.size(), pieces);
+    Bitmap* head = page.first();
+    Bitmap* body = page.last();
+    QCOMPARE(head->y(), 0.0);
+    const qreal roomTop = pieces > 1 ? head->boundingRect().height() : 0;
+    const qreal bodyCentre = body->y() + body->boundingRect().height() / 2;
+    QVERIFY(qAbs(bodyCentre - (roomTop + AppConfig::BOUNDS_RECT.height()) / 2) < 1);
+    QVERIFY(body->y() + body->boundingRect().height() <= AppConfig::BOUNDS_RECT.height());
+
+    if (tour == AppScreenName::MARKETING) {
+        // On the last page, the buttons stand on the body where the canvas has them.
+        const qreal lastBodyTop = picturesOfPage(strip, 3).last()->y();
+        const qreal amazonTop = retailerButton(app, QStringLiteral("Amazon"))->mapToItem(strip, QPointF()).y();
+        QCOMPARE(amazonTop - lastBodyTop, pieces > 1 ? 352.0 - 256.0 : 352.0);
+    }
+}
+
+void TestTourSwiping::aFadeShowsWhileThePagesGoOnBelowTheScreen_data()
+{
+    QTest::addColumn<QString>("tour");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("overhangs");
+    QTest::newRow("marketing, 3:4") << AppScreenName::MARKETING << QSize(768, 1024) << true;
+    QTest::newRow("onboarding, 2:3") << AppScreenName::ONBOARDING << QSize(640, 960) << true;
+    QTest::newRow("onboarding, 9:16") << AppScreenName::ONBOARDING << QSize(640, 1136) << false;
+    QTest::newRow("marketing, 9:19.5") << AppScreenName::MARKETING << QSize(1080, 2340) << false;
+}
+
+void TestTourSwiping::aFadeShowsWhileThePagesGoOnBelowTheScreen()
+{
+    QFETCH(QString, tour);
+    QFETCH(QSize, screen);
+    QFETCH(bool, overhangs);
+    AppHarness app(deviceOf(screen), false);
+    openTour(app, tour);
+    auto* fade = SceneItems::firstOf<EdgeFade>(app.currentView(), false);
+    QVERIFY(fade);
+    QCOMPARE(fade->isVisible(), overhangs);
+    if (!overhangs) {
+        return;
+    }
+    // It lies along the visible bottom.
+    const QRectF shown = fade->mapRectToItem(app.currentView(), fade->rect());
+    QCOMPARE(shown.bottom(), AppConfig::BOUNDS_RECT.height());
+    QVERIFY(shown.width() >= AppConfig::BOUNDS_RECT.width());
+
+    // Scrolled to the pages' end it goes, and comes back with the pages below.
+    QGraphicsItem* content = SceneItems::firstOf<PageStrip>(app.currentView(), false)->parentItem();
+    swipe(app, -40, -300);
+    settle(app);
+    swipe(app, -40, -300);
+    settle(app);
+    QCOMPARE(content->y(), -(1136.0 - AppConfig::BOUNDS_RECT.height()));
+    QVERIFY(!fade->isVisible());
+    swipe(app, 0, 100);
+    settle(app);
+    QVERIFY(content->y() > -(1136.0 - AppConfig::BOUNDS_RECT.height()));
+    QVERIFY(fade->isVisible());
 }
 
 QTEST_MAIN(TestTourSwiping)

@@ -16,6 +16,8 @@
 #include "platform/render/TextField.h"
 
 #include <QGraphicsRectItem>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -103,31 +105,86 @@ private slots:
         QVERIFY(view->favoriteButton()->isActive());
     }
 
-    void onAShortScreenTheNameMovesUpOverTheCoveredPicture()
+    void onAVeryShortScreenTheNameMovesUpOverTheCoveredPicture()
     {
+        // A square screen: the picture area gives up all it may, whole rows off its top and
+        // bottom alike, and keeps at least 200 units.
         TestDevice device;
-        device.screen = QSize(640, 800);
+        device.screen = QSize(640, 640);
         MealsFixture f(device);
         const auto recipe = firstRecipe([](const Recipe& recipe) { return recipe.name().size() > 28; });
         QVERIFY(recipe);
         auto* view = openDetail(f, recipe, MealCategories::SNACKS);
+        const qreal pictureHeight = 201;
 
         const qreal buttonTop = view->addButton()->y();
-        QCOMPARE(buttonTop, 800 - 1.2 * 84);
+        QCOMPARE(buttonTop, 640 - 1.2 * 84);
         // The name keeps room for three lines of ingredients above the button.
         const qreal listRoom = 15 + 120;
-        const qreal overlap = 752 + view->nameField()->textHeight() + listRoom - buttonTop + 15;
+        const qreal overlap = 108 + pictureHeight + 15 + view->nameField()->textHeight() + listRoom - buttonTop + 15;
         QVERIFY(overlap > 0);
         QCOMPARE(bottomOf(view->nameField()), buttonTop - 15 - listRoom);
         QCOMPARE(view->ingredientList()->y(), bottomOf(view->nameField()) + 15);
         QCOMPARE(view->ingredientList()->windowHeight(), 120.0);
+        QCOMPARE(view->picture()->boundingRect().height(), pictureHeight);
         QCOMPARE(view->picture()->y(), 108 - overlap / 2);
         const QSizeF toggle = view->favoriteButton()->imageSize();
-        QCOMPARE(view->favoriteButton()->y(), 108 + 629 - toggle.height() / 2 - overlap);
+        QCOMPARE(view->favoriteButton()->y(), 108 + pictureHeight - toggle.height() / 2 - overlap);
         // A white band covers the picture's lowest strip, from half the overlap above its bottom.
-        const qreal pictureBottom = view->picture()->y() + 629;
+        const qreal pictureBottom = view->picture()->y() + pictureHeight;
         QVERIFY(view->pictureBand()->isVisible());
         QCOMPARE(view->pictureBand()->rect(), QRectF(0, pictureBottom - overlap / 2, 640, overlap / 2 + 5));
+    }
+
+    void onShortScreensThePictureGivesWayToTheFirstChoice_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("givesWay");
+        QTest::newRow("3:4") << QSize(768, 1024) << true;
+        QTest::newRow("2:3") << QSize(640, 960) << true;
+        QTest::newRow("9:16") << QSize(640, 1136) << false;
+        QTest::newRow("9:19.5") << QSize(1080, 2340) << false;
+    }
+
+    void onShortScreensThePictureGivesWayToTheFirstChoice()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, givesWay);
+        TestDevice device;
+        device.screen = screen;
+        MealsFixture f(device);
+        // A picture whose halves differ, to see where it is cropped.
+        const auto recipe = firstRecipe([](const Recipe& recipe) { return recipe.numOptions() > 1; });
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath(QStringLiteral("assets/description"));
+        QImage halves(640, 629, QImage::Format_RGB32);
+        halves.fill(Qt::red);
+        QPainter(&halves).fillRect(0, 0, 640, 314, Qt::blue);
+        QVERIFY(halves.save(folder.filePath(QStringLiteral("assets/description/") + recipe->artSrcName() + ".jpg"), "JPG", 100));
+        PictureLoader::setRootFolder(folder.path());
+        auto* view = openDetail(f, recipe, MealCategories::BREAKFAST);
+
+        auto* picture = SceneItems::firstOf<Bitmap>(view);
+        QVERIFY(picture);
+        const int height = picture->image().height();
+        QCOMPARE(height < 629, givesWay);
+        QCOMPARE(picture->y(), 108.0);
+        QCOMPARE(view->nameField()->y(), 108 + height + 15);
+        // Cropped evenly: the halves still meet in the middle.
+        const int seam = 314 - (629 - height) / 2;
+        QVERIFY(picture->image().pixelColor(320, seam - 6).blue() > 200);
+        QVERIFY(picture->image().pixelColor(320, seam + 6).red() > 200);
+        if (!givesWay) {
+            return;
+        }
+        // The first choice's heading shows whole above the window's fade, and the button is whole.
+        auto* list = SceneItems::firstOf<IngredientListView>(view);
+        auto* heading = SceneItems::withText<TextField>(list, MealIngredientLines::CHOOSE_HEADING);
+        QVERIFY(heading);
+        const qreal windowBottom = list->mapToScene(QPointF(0, list->windowHeight())).y();
+        const qreal headingBottom = heading->mapToScene(QPointF(0, heading->textHeight())).y();
+        QVERIFY(headingBottom <= windowBottom - IngredientListView::FADE_HEIGHT);
+        QVERIFY(view->addButton()->y() + AddButton::HEIGHT <= AppConfig::BOUNDS_RECT.height());
     }
 
     void theButtonStaysOnScreen_data()

@@ -172,21 +172,61 @@ private slots:
         QCOMPARE(app.currentScreenName(), AppScreenName::HOME);
     }
 
+    void sponsorPictureIsShownAndOpensTheSponsor_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("9:16") << QSize(640, 1136);
+        QTest::newRow("9:19.5") << QSize(1080, 2340);
+    }
+
+    // On tall phones the panel keeps its size at the foot: the picture stands as far above
+    // the visible bottom as on the canvas.
     void sponsorPictureIsShownAndOpensTheSponsor()
     {
-        AppHarness app(TestDevice(), false);
+        QFETCH(QSize, screen);
+        TestDevice device;
+        device.screen = screen;
+        AppHarness app(device, false);
         startWithPicture(app, picture(600, 380));
         TitleScreenView* view = title(app);
         Bitmap* image = view->sponsorImage();
+        const qreal extra = AppConfig::BOUNDS_RECT.height() - 1136;
         QCOMPARE(image->x(), 20.0);
-        QVERIFY(image->y() >= 660 + 15);
-        QVERIFY(image->y() < 660 + 15 + 60);
+        QVERIFY(image->y() >= extra + 660 + 15);
+        QVERIFY(image->y() < extra + 660 + 15 + 60);
         QVERIFY(!view->scroller());
-        app.savePng(QStringLiteral("title_sponsor_640x1136"));
+        app.savePng(QStringLiteral("title_sponsor_%1x%2").arg(screen.width()).arg(screen.height()));
 
         app.tap(QPointF(320, image->y() + 190));
         QCOMPARE(BrowserOpener::opened(), QStringList{SPONSOR_URL});
         QCOMPARE(app.currentScreenName(), AppScreenName::HOME);
+    }
+
+    void theBurstTakesTheExtraHeightOfTallPhones_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("9:16") << QSize(640, 1136);
+        QTest::newRow("9:19.5") << QSize(1080, 2340);
+        QTest::newRow("9:20") << QSize(540, 1200);
+    }
+
+    // The white panel starts 500 units above the visible bottom on every shape, the green
+    // burst reaching down to it.
+    void theBurstTakesTheExtraHeightOfTallPhones()
+    {
+        QFETCH(QSize, screen);
+        TestDevice device;
+        device.screen = screen;
+        AppHarness app(device, false);
+        start(app, _content->refusingUrl());
+        const QImage shown = app.render();
+        const qreal pixelsPerUnit = screen.width() / 640.0;
+        const auto colourAt = [&](qreal canvasY) { return shown.pixelColor(screen.width() / 2, int(canvasY * pixelsPerUnit)); };
+        const qreal panelTop = AppConfig::BOUNDS_RECT.height() - 500;
+        const QColor burst = colourAt(panelTop - 30);
+        QVERIFY2(burst.green() > burst.red() + 20 && burst.green() > burst.blue() + 40, qPrintable(burst.name()));
+        const QColor panel = colourAt(panelTop + 40);
+        QVERIFY2(panel.red() > 240 && panel.green() > 240 && panel.blue() > 240, qPrintable(panel.name()));
     }
 
     void tallPictureScrollsAndHoldsTheTitle()

@@ -3,13 +3,20 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-MealPicture::MealPicture(QByteArray data, const QSizeF& size)
+MealPicture::MealPicture(QByteArray data, const QSizeF& size, qreal cut)
     : _data(std::move(data))
     , _size(size)
+    , _cut(std::clamp<qreal>(cut, 0, size.height()))
 {
+}
+
+QSizeF MealPicture::shownSize() const
+{
+    return {_size.width(), _size.height() - _cut};
 }
 
 QImage MealPicture::operator()(qreal pixelsPerUnit) const
@@ -24,5 +31,10 @@ QImage MealPicture::operator()(qreal pixelsPerUnit) const
     if (full.isValid() && full.width() > pixels.width() && full.height() > pixels.height()) {
         reader.setScaledSize(pixels);
     }
-    return reader.read();
+    const QImage image = reader.read();
+    if (_cut <= 0 || image.isNull()) {
+        return image;
+    }
+    const int top = std::min(int(std::round(image.height() * _cut / 2 / _size.height())), image.height() / 2);
+    return image.copy(0, top, image.width(), image.height() - 2 * top);
 }

@@ -26,6 +26,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The picture area under the title bar, and the name 15 units below it.
@@ -38,6 +39,8 @@ constexpr qreal BUTTON_RISE = 1.2;
 constexpr qreal BAND_EXTRA = 5;
 // The ingredient list always keeps about three lines of room below the name.
 constexpr qreal MIN_LIST_HEIGHT = 120;
+// What the picture area keeps when it gives up height on short screens.
+constexpr qreal MIN_PICTURE_HEIGHT = 200;
 
 enum Layer
 {
@@ -127,6 +130,9 @@ void MealsDetailScreenView::doInit()
         _favoriteButton->activate();
     }
     showIngredients();
+    _pictureCut = pictureCut();
+    _favoriteBaseY -= _pictureCut;
+    _favoriteButton->setY(_favoriteBaseY);
     repositionTextAndButton();
 
     if (!_model->mealArtSrcName().isEmpty()) {
@@ -222,9 +228,22 @@ void MealsDetailScreenView::goToCalendar()
     AppModel::getInstance().setScreen(AppScreenName::MEALS_CALENDAR, true, std::make_shared<SlideTransition>("left"));
 }
 
+qreal MealsDetailScreenView::pictureCut() const
+{
+    const qreal shortfall = std::max<qreal>(0, AppConfig::APP_HEIGHT - AppConfig::BOUNDS_RECT.height());
+    const qreal listTop = pictureTop() + PICTURE_AREA_HEIGHT + NAME_GAP + _name->textHeight() + NAME_GAP;
+    // The window's fade below stays under the heading; the list keeps its room of three lines.
+    const qreal listRoom = _ingredients->listHeight() > 0 ? MIN_LIST_HEIGHT : 0;
+    const qreal window = std::max(_ingredients->leadHeight() + IngredientListView::FADE_HEIGHT, listRoom);
+    const qreal wanted = listTop + window + NAME_GAP - _addButton->y();
+    // Whole rows, as many off the top as off the bottom.
+    const qreal most = 2 * std::floor(std::min(2 * shortfall, PICTURE_AREA_HEIGHT - MIN_PICTURE_HEIGHT) / 2);
+    return std::clamp<qreal>(2 * std::ceil(wanted / 2), 0, most);
+}
+
 void MealsDetailScreenView::repositionTextAndButton()
 {
-    const qreal nameTop = pictureTop() + PICTURE_AREA_HEIGHT + NAME_GAP;
+    const qreal nameTop = pictureTop() + PICTURE_AREA_HEIGHT - _pictureCut + NAME_GAP;
     const qreal listRoom = _ingredients->listHeight() > 0 ? NAME_GAP + MIN_LIST_HEIGHT : 0;
     const qreal nameBottom = nameTop + _name->textHeight() + listRoom;
     const qreal buttonTop = _addButton->y();
@@ -245,8 +264,8 @@ void MealsDetailScreenView::repositionTextAndButton()
 
 void MealsDetailScreenView::showPicture(const QByteArray& data)
 {
-    const QSizeF size(AppConfig::APP_WIDTH, PICTURE_AREA_HEIGHT);
-    _picture = new Bitmap(MealPicture(data, size), size, this);
+    const MealPicture picture(data, QSizeF(AppConfig::APP_WIDTH, PICTURE_AREA_HEIGHT), _pictureCut);
+    _picture = new Bitmap(picture, picture.shownSize(), this);
     _picture->setPos(0, pictureTop());
     _picture->setZValue(PICTURE);
 

@@ -55,6 +55,11 @@ protected:
     void doDispose() override;
 
 private:
+    // How much height the picture area gives up: on screens shorter than the canvas, enough
+    // for the list to show its lines down to the first choice heading above the button (and
+    // its three lines of room), at most twice what the screen lacks of the canvas height, and
+    // never all of it; the name moves up over the picture only for what is still missing.
+    qreal pictureCut() const;
     void repositionTextAndButton();
     void showPicture(const QByteArray& data);
     void showIngredients();
@@ -74,6 +79,8 @@ private:
     PictureLoader* _loader = nullptr;
     // Where the favourite button sits before the layout moves it up.
     qreal _favoriteBaseY = 0;
+    // Height the picture area gives up, its picture cropped evenly at the top and bottom.
+    qreal _pictureCut = 0;
     QPointer<Stage> _stage;
     Subscription _addTapListener;
     Subscription _favoriteTapListener;

@@ -4,32 +4,15 @@
 #include "platform/Stage.h"
 #include "platform/render/TextField.h"
 #include "ui/Button.h"
+#include "ui/EdgeFade.h"
 #include "utils/DragVerticalUtils.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
-#include <QLinearGradient>
 #include <QPen>
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-// A white band that fades in towards the window's edge at `edgeAtTop`'s end.
-QGraphicsRectItem* makeFade(QGraphicsItem* parent, bool edgeAtTop)
-{
-    auto* fade = new QGraphicsRectItem(0, 0, IngredientListView::WIDTH, IngredientListView::FADE_HEIGHT, parent);
-    fade->setPen(Qt::NoPen);
-    QLinearGradient gradient(0, 0, 0, IngredientListView::FADE_HEIGHT);
-    const QColor clear(255, 255, 255, 0);
-    gradient.setColorAt(0, edgeAtTop ? Qt::white : clear);
-    gradient.setColorAt(1, edgeAtTop ? clear : Qt::white);
-    fade->setBrush(gradient);
-    fade->setVisible(false);
-    Stage::setMouseEnabled(fade, false);
-    return fade;
-}
-}
 
 IngredientListView::IngredientListView(QGraphicsItem* parent)
     : Sprite(parent)
@@ -41,8 +24,8 @@ IngredientListView::IngredientListView(QGraphicsItem* parent)
     // Presses between the lines reach the list too.
     _hitArea = new QGraphicsRectItem(_list);
     _hitArea->setPen(Qt::NoPen);
-    _fadeAbove = makeFade(this, true);
-    _fadeBelow = makeFade(this, false);
+    _fadeAbove = new EdgeFade(WIDTH, FADE_HEIGHT, EdgeFade::Edge::Top, Qt::white, this);
+    _fadeBelow = new EdgeFade(WIDTH, FADE_HEIGHT, EdgeFade::Edge::Bottom, Qt::white, this);
     connect(_list, &QGraphicsObject::yChanged, this, &IngredientListView::updateFades);
 }
 
@@ -55,6 +38,7 @@ void IngredientListView::populate(const QList<MealIngredientLines::Line>& lines)
 {
     qDeleteAll(_fields);
     _fields.clear();
+    _firstHeading = -1;
     qreal y = 0;
     for (const MealIngredientLines::Line& line : lines) {
         using Kind = MealIngredientLines::Line::Kind;
@@ -73,6 +57,9 @@ void IngredientListView::populate(const QList<MealIngredientLines::Line>& lines)
         if (heading && !_fields.isEmpty()) {
             y += HEADING_GAP;
         }
+        if (heading && _firstHeading < 0) {
+            _firstHeading = _fields.size();
+        }
         field->setPos(indent, y);
         y += field->textHeight() + LINE_GAP;
         _fields << field;
@@ -89,6 +76,15 @@ void IngredientListView::setWindowHeight(qreal height)
     _window->setRect(0, 0, WIDTH, _windowHeight);
     _fadeBelow->setY(_windowHeight - FADE_HEIGHT);
     startScroller();
+}
+
+qreal IngredientListView::leadHeight() const
+{
+    if (_firstHeading < 0) {
+        return _listHeight;
+    }
+    const TextField* heading = _fields[_firstHeading];
+    return heading->y() + heading->textHeight();
 }
 
 QStringList IngredientListView::texts() const

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class DragVerticalUtils;
+class EdgeFade;
 class QGraphicsRectItem;
 class TextField;
 
@@ -35,6 +36,9 @@ public:
     qreal windowHeight() const { return _windowHeight; }
     // The height of all lines.
     qreal listHeight() const { return _listHeight; }
+    // The height of the lines down to the first heading, which says that the meal has
+    // choices (all lines when it has none).
+    qreal leadHeight() const;
     // The texts shown, top to bottom.
     QStringList texts() const;
     // The moving container of the lines.
@@ -53,9 +57,10 @@ private:
     QGraphicsRectItem* _window;
     Sprite* _list;
     QGraphicsRectItem* _hitArea;
-    QGraphicsRectItem* _fadeAbove;
-    QGraphicsRectItem* _fadeBelow;
+    EdgeFade* _fadeAbove;
+    EdgeFade* _fadeBelow;
     QList<TextField*> _fields;
+    qsizetype _firstHeading = -1;
     qreal _windowHeight = 0;
     qreal _listHeight = 0;
     DragVerticalUtils* _scroller = nullptr;
