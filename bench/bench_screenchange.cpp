@@ -25,6 +25,24 @@ const QSize SCREEN(1080, 1920);
 
 constexpr int MAX_FRAMES = 120;
 
+TestDevice largePhone()
+{
+    TestDevice device;
+    device.screen = SCREEN;
+    return device;
+}
+
+// Waits for the stores and past the title screen: to the intro on a first run, home after it.
+void openPastTitle(AppHarness& app, bool firstRun)
+{
+    if (!firstRun) {
+        SessionManager::finishedMarketing();
+        SessionManager::finishedOnboarding();
+    }
+    app.processUntil([] { return CalendarManager::hasInstance(); });
+    app.advance(AppConfig::DISPLAY_AD_TIME + 500);
+}
+
 double plainFirstFrameMs()
 {
     const auto start = std::chrono::steady_clock::now();
@@ -39,15 +57,8 @@ void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& butt
     qint64 clockMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TestDevice device;
-        device.screen = SCREEN;
-        AppHarness app(device);
-        if (!firstRun) {
-            SessionManager::finishedMarketing();
-            SessionManager::finishedOnboarding();
-        }
-        app.processUntil([] { return CalendarManager::hasInstance(); });
-        app.advance(AppConfig::DISPLAY_AD_TIME + 500);
+        AppHarness app(largePhone());
+        openPastTitle(app, firstRun);
         drawWindow(app);
         state.ResumeTiming();
 
@@ -98,11 +109,8 @@ void lastMarketingPageToTour(benchmark::State& state)
     qint64 clockMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TestDevice device;
-        device.screen = SCREEN;
-        AppHarness app(device);
-        app.processUntil([] { return CalendarManager::hasInstance(); });
-        app.advance(AppConfig::DISPLAY_AD_TIME + 500);
+        AppHarness app(largePhone());
+        openPastTitle(app, true);
         app.tap(QPointF(320, 980));
         app.advance(1000);
         for (int page = 1; page < 4; ++page) {
