@@ -27,6 +27,8 @@
 #include "app/transition/SlideTransition.h"
 #include "platform/CacheFolder.h"
 #include "platform/Stage.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/RenderBudget.h"
 #include "platform/render/RenderHoldings.h"
 #include "platform/render/StageView.h"
 
@@ -59,12 +61,19 @@ void slideTo(AppHarness& app, const QString& screen)
     framesFor(app, 1000);
 }
 
+// The harness raises the bound on kept bitmaps for tests; the app runs within its own.
+void keepAppBudget()
+{
+    AssetLibrary::setBitmapCacheLimit(RenderBudget::BITMAP_CACHE_KIB);
+}
+
 // Returns what drawing holds at the end of the visit.
 QString visitApp()
 {
     TestDevice device;
     device.screen = SCREEN;
     AppHarness app(device);
+    keepAppBudget();
     framesFor(app, 100);
     SessionManager::finishedMarketing();
     SessionManager::finishedOnboarding();
@@ -100,11 +109,13 @@ QString firstRunAndTours()
     TestDevice device;
     device.screen = SCREEN;
     AppHarness app(device);
+    keepAppBudget();
     Journey::Hands hands;
     hands.down = [&](const QPointF& point) { app.stage()->press(point); };
     hands.move = [&](const QPointF& point) { app.stage()->move(point); };
     hands.up = [&](const QPointF& point) { app.stage()->release(point); };
     hands.wait = [&](qint64 ms) { framesFor(app, ms); };
+    hands.changeBegins = [](const QString& c) { std::fprintf(stderr, "PROBE %-40s rss %.1f hwm %.1f %s\n", qPrintable(c), processMiB("VmRSS:"), processMiB("VmHWM:"), qPrintable(RenderHoldings::report())); };
     Journey journey(app, hands);
     if (!journey.firstRun(false) || !journey.toursFromHelp()) {
         return QStringLiteral("journey failed: ") + journey.error();
@@ -120,6 +131,7 @@ QString everyScreen()
     TestDevice device;
     device.screen = SCREEN;
     ScreenTour tour(device);
+    keepAppBudget();
     if (!tour.run([&](const QString&) { tour.render(); })) {
         return QStringLiteral("tour failed: ") + tour.errors().join(QStringLiteral("; "));
     }

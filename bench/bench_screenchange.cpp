@@ -5,6 +5,8 @@
 // device spends on top of whatever of that work does not fit into it. Compared with a
 // plain Graphics View building a list screen of pictures and texts and drawing its first frame.
 #include "AppHarness.h"
+#include "SceneItems.h"
+#include "ScreenTour.h"
 #include "WindowFrame.h"
 #include "OffscreenBenchmarks.h"
 #include "PlainList.h"
@@ -14,11 +16,17 @@
 #include "app/model/CalendarManager.h"
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
+#include "home/HelpButton.h"
+#include "home/MenuButton.h"
+#include "home/MoreButton.h"
+#include "intro/IntroScreenView.h"
+#include "ui/RectangleButton.h"
 #include "platform/Stage.h"
 #include "platform/render/StageView.h"
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 namespace {
 const QSize SCREEN(1080, 1920);
@@ -51,7 +59,29 @@ double plainFirstFrameMs()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& button, const QString& next)
+// The control a switch taps, found on the current screen.
+using Finder = std::function<QGraphicsItem*(AppScreenView*)>;
+
+template <typename T>
+Finder withText(const QString& text)
+{
+    return [text](AppScreenView* screen) -> QGraphicsItem* {
+        for (T* control : SceneItems::itemsOf<T>(screen)) {
+            if (control->text().simplified() == text) {
+                return control;
+            }
+        }
+        return nullptr;
+    };
+}
+
+template <typename T>
+Finder first()
+{
+    return [](AppScreenView* screen) -> QGraphicsItem* { return SceneItems::firstOf<T>(screen); };
+}
+
+void tapToFirstFrame(benchmark::State& state, bool firstRun, const Finder& button, const QString& next)
 {
     double workMs = 0;
     qint64 clockMs = 0;
@@ -60,10 +90,17 @@ void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& butt
         AppHarness app(largePhone());
         openPastTitle(app, firstRun);
         drawWindow(app);
+        const QGraphicsItem* control = button(app.currentView());
+        if (!control) {
+            state.SkipWithError("no control to tap");
+            break;
+        }
+        const QPointF at = ScreenTour::sceneRect(control).center();
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
-        app.tap(button);
+        app.stage()->press(at);
+        app.stage()->release(at);
         int frames = 0;
         for (; frames < MAX_FRAMES; ++frames) {
             app.advance(16);
@@ -78,6 +115,7 @@ void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& butt
         clockMs = 16 * (frames + 1);
         if (frames == MAX_FRAMES) {
             state.SkipWithError("the next screen did not show");
+            break;
         }
     }
     const double plain = plainFirstFrameMs();
@@ -137,6 +175,7 @@ void lastMarketingPageToTour(benchmark::State& state)
         clockMs = 16 * frames;
         if (frames == MAX_FRAMES) {
             state.SkipWithError("the tour did not show");
+            break;
         }
     }
     state.counters["work_ms"] = workMs;
@@ -148,17 +187,17 @@ struct Switch
 {
     const char* name;
     bool firstRun;
-    QPointF button;
+    Finder button;
     QString next;
 };
 
 const bool registered = [] {
     const Switch switches[] = {
-        {"BM_TourAfterYes", true, QPointF(320, 860), AppScreenName::ONBOARDING},
-        {"BM_MarketingAfterNo", true, QPointF(320, 980), AppScreenName::MARKETING},
-        {"BM_MealsListFirstVisit", false, QPointF(320, 536), AppScreenName::MEALS_LIST},
-        {"BM_HelpFirstVisit", false, QPointF(60, 872), AppScreenName::HELP},
-        {"BM_MoreFirstVisit", false, QPointF(470, 872), AppScreenName::MORE},
+        {"BM_TourAfterYes", true, withText<RectangleButton>(IntroScreenView::YES), AppScreenName::ONBOARDING},
+        {"BM_MarketingAfterNo", true, withText<RectangleButton>(IntroScreenView::NO), AppScreenName::MARKETING},
+        {"BM_MealsListFirstVisit", false, withText<MenuButton>(QStringLiteral("Meals & Snacks")), AppScreenName::MEALS_LIST},
+        {"BM_HelpFirstVisit", false, first<HelpButton>(), AppScreenName::HELP},
+        {"BM_MoreFirstVisit", false, first<MoreButton>(), AppScreenName::MORE},
     };
     for (const Switch& change : switches) {
         benchmark::RegisterBenchmark(change.name, [change](benchmark::State& state) {
