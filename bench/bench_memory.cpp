@@ -115,7 +115,6 @@ QString firstRunAndTours()
     hands.move = [&](const QPointF& point) { app.stage()->move(point); };
     hands.up = [&](const QPointF& point) { app.stage()->release(point); };
     hands.wait = [&](qint64 ms) { framesFor(app, ms); };
-    hands.changeBegins = [](const QString& c) { std::fprintf(stderr, "PROBE %-40s rss %.1f hwm %.1f %s\n", qPrintable(c), processMiB("VmRSS:"), processMiB("VmHWM:"), qPrintable(RenderHoldings::report())); };
     Journey journey(app, hands);
     if (!journey.firstRun(false) || !journey.toursFromHelp()) {
         return QStringLiteral("journey failed: ") + journey.error();
