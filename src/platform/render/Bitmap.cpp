@@ -24,8 +24,7 @@ Bitmap::Bitmap(Source source, const QSizeF& size, QGraphicsItem* parent)
 const QImage& Bitmap::image() const
 {
     if (_source && _image.isNull()) {
-        _image = _source(0);
-        _madeFor = 0;
+        _image = _source(_madeFor);
     }
     return _image;
 }
@@ -47,22 +46,28 @@ QRectF Bitmap::boundingRect() const
 
 void Bitmap::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    const QTransform world = DevicePixels::of(*painter);
     if (_source) {
         // The device pixels one unit covers, in steps of a quarter, so a small change of scale
         // makes no new pixels.
-        const QTransform world = DevicePixels::of(*painter);
         const qreal scale = std::sqrt(std::abs(world.determinant()));
         const qreal shownAt = std::ceil(scale * 4 - 1e-6) / 4;
-        if (_image.isNull() || shownAt > _madeFor) {
+        if (shownAt > _madeFor) {
             _image = _source(shownAt);
             _madeFor = shownAt;
             _pixels.invalidate();
         }
     }
-    if (!image().isNull()) {
-        _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) {
-            canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-            canvas.drawImage(boundingRect(), _image);
-        });
+    if (_pixels.find(world).isNull() && image().isNull()) {
+        return;
+    }
+    _pixels.draw(painter, boundingRect(), [this](QPainter& canvas) {
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+        canvas.drawImage(boundingRect(), _image);
+    });
+    // Once its kept pixels show it, a picture from a source lets go of its image: the source
+    // (and the bitmaps drawn lately) makes it again, the same, if other pixels are needed.
+    if (_source && !_pixels.find(world).isNull()) {
+        _image = QImage();
     }
 }
