@@ -5,12 +5,15 @@
 // home, the meals list (thrown), a meal's detail, Help, More and back, and both tours from
 // Help. A frame is presented when the window's update request, which paints the window and
 // flushes its backing store to the display, is over. For each change: the largest gap between
-// two frames while something moves, and the time from the finger's release to the first frame
-// that moves; the same for a plain Graphics View sliding one full-window picture in the same run.
+// two frames while it moves (while a screen slides, for a change that slides one; otherwise
+// while anything on screen moves, as pages swiped or a list thrown), and the time from the
+// finger's release to the first of those frames; the same for a plain Graphics View sliding
+// one full-window picture in the same run.
 // Without a display the benchmark skips.
 #include "AppHarness.h"
 #include "Journey.h"
 
+#include "app/view/AppScreenView.h"
 #include "platform/Clock.h"
 #include "platform/render/StageView.h"
 
@@ -28,7 +31,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -40,8 +45,9 @@ double nowMs()
 }
 
 // Where the visible items of a view stand and how opaque they are, folded into one number:
-// it changes from one frame to the next when something on screen moves or fades.
-double sceneSignature(const QGraphicsView* view)
+// it changes from one frame to the next when something on screen moves or fades. With
+// screensOnly, only where the app's screens in sight stand: it changes while a screen slides.
+double sceneSignature(const QGraphicsView* view, bool screensOnly)
 {
     const QRectF screen = view->mapToScene(view->viewport()->rect()).boundingRect();
     double signature = 0;
@@ -50,9 +56,15 @@ double sceneSignature(const QGraphicsView* view)
         if (!item->isVisible() || depth > 6) {
             return;
         }
-        if (item->sceneBoundingRect().intersects(screen)) {
+        const bool isScreen = dynamic_cast<const AppScreenView*>(item->toGraphicsObject()) != nullptr;
+        // A screen spans the window from where it stands: one a window's width away is out of sight.
+        const bool screenInSight = isScreen && std::abs(item->scenePos().x() - screen.left()) < screen.width() - 0.5;
+        if (screensOnly ? screenInSight : item->sceneBoundingRect().intersects(screen)) {
             const QPointF at = item->scenePos();
             signature += (++index) * (at.x() * 1.000123 + at.y() * 0.731 + item->effectiveOpacity() * 17.3);
+        }
+        if (screensOnly && isScreen) {
+            return;
         }
         for (const QGraphicsItem* child : item->childItems()) {
             walk(child, depth + 1);
@@ -74,6 +86,7 @@ public:
     {
         double ms;
         double signature;
+        double screens;
     };
     struct Change
     {
@@ -92,7 +105,7 @@ public:
 
     void watch(QGraphicsView* view) { _view = view; }
     bool watches(const QObject* object) const { return _view && object == _view; }
-    void presented() { _frames.push_back({nowMs(), sceneSignature(_view)}); }
+    void presented() { _frames.push_back({nowMs(), sceneSignature(_view, false), sceneSignature(_view, true)}); }
     void begin(const QString& change) { _changes.push_back({change, nowMs()}); }
     void released()
     {
@@ -101,6 +114,9 @@ public:
         }
     }
 
+    // Fewer frames that move a screen are a screen put in place of another, not a slide.
+    static constexpr int MIN_SLIDE_FRAMES = 3;
+
     std::vector<Figures> figures() const
     {
         std::vector<Figures> all;
@@ -108,10 +124,20 @@ public:
             const double from = _changes[c].beganMs;
             const double to = c + 1 < _changes.size() ? _changes[c + 1].beganMs : 1e300;
             Figures figures{_changes[c].name};
+            // A change that slides a screen is measured on the slide; others (a swipe of pages,
+            // a throw, a screen put in place of another at once) on whatever moves.
+            int screenFrames = 0;
+            for (size_t f = 1; f < _frames.size(); ++f) {
+                screenFrames += _frames[f].ms >= from && _frames[f].ms < to && _frames[f].screens != _frames[f - 1].screens;
+            }
+            const bool slides = screenFrames >= MIN_SLIDE_FRAMES;
+            const auto moved = [&](size_t f) {
+                return slides ? _frames[f].screens != _frames[f - 1].screens : _frames[f].signature != _frames[f - 1].signature;
+            };
             size_t first = 0;
             size_t last = 0;
             for (size_t f = 1; f < _frames.size(); ++f) {
-                if (_frames[f].ms < from || _frames[f].ms >= to || _frames[f].signature == _frames[f - 1].signature) {
+                if (_frames[f].ms < from || _frames[f].ms >= to || !moved(f)) {
                     continue;
                 }
                 first = first ? first : f;
