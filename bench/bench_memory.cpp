@@ -3,7 +3,17 @@
 // a fresh process of this binary: on the first start and on a later one (artwork read back
 // from the cache folder), against a plain Graphics View showing the same list and pictures in
 // the same run. Each visit of the app also prints what drawing holds at its end.
+//
+// BM_MemoryOverFirstRunAndTours: peak resident memory over the first run (title, intro, both
+// tours, home) and both tours again from Help, and what is resident at rest on home after it,
+// against a plain Graphics View of the same size showing one full-window picture (the peak held
+// to 1.5 times the plain one, at rest to 1.3 times).
+//
+// BM_CacheFolderAfterEveryScreen: the bytes in the cache folder after one visit of every
+// screen and modal at a large phone's resolution (held to 16 MiB).
 #include "AppHarness.h"
+#include "Journey.h"
+#include "ScreenTour.h"
 #include "WindowFrame.h"
 #include "PlainList.h"
 #include "ProcessMemory.h"
@@ -15,6 +25,10 @@
 #include "app/model/RecipeManager.h"
 #include "app/model/SessionManager.h"
 #include "app/transition/SlideTransition.h"
+#include "platform/CacheFolder.h"
+#include "platform/Stage.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/RenderBudget.h"
 #include "platform/render/RenderHoldings.h"
 #include "platform/render/StageView.h"
 
@@ -47,12 +61,19 @@ void slideTo(AppHarness& app, const QString& screen)
     framesFor(app, 1000);
 }
 
+// The harness raises the bound on kept bitmaps for tests; the app runs within its own.
+void keepAppBudget()
+{
+    AssetLibrary::setBitmapCacheLimit(RenderBudget::BITMAP_CACHE_KIB);
+}
+
 // Returns what drawing holds at the end of the visit.
 QString visitApp()
 {
     TestDevice device;
     device.screen = SCREEN;
     AppHarness app(device);
+    keepAppBudget();
     framesFor(app, 100);
     SessionManager::finishedMarketing();
     SessionManager::finishedOnboarding();
@@ -80,6 +101,57 @@ QString visitApp()
     SessionManager::setActivity(SessionActivity::DISPLAY_MEAL);
     slideTo(app, AppScreenName::MEALS_DETAIL);
     return RenderHoldings::report();
+}
+
+// The first run past the marketing tour, then both tours from Help, back to home and at rest.
+QString firstRunAndTours()
+{
+    TestDevice device;
+    device.screen = SCREEN;
+    AppHarness app(device);
+    keepAppBudget();
+    Journey::Hands hands;
+    hands.down = [&](const QPointF& point) { app.stage()->press(point); };
+    hands.move = [&](const QPointF& point) { app.stage()->move(point); };
+    hands.up = [&](const QPointF& point) { app.stage()->release(point); };
+    hands.wait = [&](qint64 ms) { framesFor(app, ms); };
+    Journey journey(app, hands);
+    if (!journey.firstRun(false) || !journey.toursFromHelp()) {
+        return QStringLiteral("journey failed: ") + journey.error();
+    }
+    framesFor(app, 3000);
+    return RenderHoldings::report();
+}
+
+// One visit of every screen and modal, each drawn through the window; returns the cache
+// folder's bytes.
+QString everyScreen()
+{
+    TestDevice device;
+    device.screen = SCREEN;
+    ScreenTour tour(device);
+    keepAppBudget();
+    if (!tour.run([&](const QString&) { tour.render(); })) {
+        return QStringLiteral("tour failed: ") + tour.errors().join(QStringLiteral("; "));
+    }
+    tour.app().advance(3000);
+    const CacheFolder::Usage usage = CacheFolder::usage();
+    return QStringLiteral("%1 %2").arg(usage.bytes).arg(usage.files);
+}
+
+// A plain Graphics View of the screen's size showing one full-window picture, drawn.
+void plainPicture()
+{
+    QGraphicsScene scene(QRectF(QPointF(0, 0), QSizeF(SCREEN)));
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/description/");
+    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.jpg")});
+    scene.addItem(new QGraphicsPixmapItem(
+        QPixmap(folder + pictures.value(0)).scaled(SCREEN, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setFixedSize(SCREEN);
+    QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
+    view.viewport()->render(&frame);
 }
 
 void visitPlain()
@@ -145,6 +217,43 @@ void BM_PeakMemoryAfterVisit(benchmark::State& state)
                 qPrintable(later.held));
 }
 BENCHMARK(BM_PeakMemoryAfterVisit)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MemoryOverFirstRunAndTours(benchmark::State& state)
+{
+    Resident app;
+    Resident plain;
+    for (auto _ : state) {
+        const QTemporaryDir cache;
+        app = childMemory(QStringLiteral("journey"), cache.path());
+        plain = childMemory(QStringLiteral("picture"));
+    }
+    state.counters["app_MiB"] = app.peak;
+    state.counters["plain_MiB"] = plain.peak;
+    state.counters["ratio"] = app.peak / std::max(1e-9, plain.peak);
+    state.counters["app_rest_MiB"] = app.atEnd;
+    state.counters["plain_rest_MiB"] = plain.atEnd;
+    state.counters["rest_ratio"] = app.atEnd / std::max(1e-9, plain.atEnd);
+    std::printf("At rest after the first run and both tours: %s\n", qPrintable(app.held));
+}
+BENCHMARK(BM_MemoryOverFirstRunAndTours)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_CacheFolderAfterEveryScreen(benchmark::State& state)
+{
+    Resident app;
+    for (auto _ : state) {
+        const QTemporaryDir cache;
+        app = childMemory(QStringLiteral("screens"), cache.path());
+    }
+    const QStringList folder = app.held.split(u' ');
+    if (folder.size() != 2) {
+        state.SkipWithError(qPrintable(app.held));
+        return;
+    }
+    state.counters["cache_folder_MiB"] = folder.value(0).toDouble() / (1024.0 * 1024.0);
+    state.counters["cache_files"] = folder.value(1).toDouble();
+    state.counters["peak_MiB"] = app.peak;
+}
+BENCHMARK(BM_CacheFolderAfterEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 int main(int argc, char** argv)
@@ -152,9 +261,16 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc == 2 && std::strncmp(argv[1], VISIT_FLAG, std::strlen(VISIT_FLAG)) == 0) {
+        const QByteArray visit(argv[1] + std::strlen(VISIT_FLAG));
         QString held;
-        if (std::strcmp(argv[1] + std::strlen(VISIT_FLAG), "app") == 0) {
+        if (visit == "app") {
             held = visitApp();
+        } else if (visit == "journey") {
+            held = firstRunAndTours();
+        } else if (visit == "screens") {
+            held = everyScreen();
+        } else if (visit == "picture") {
+            plainPicture();
         } else {
             visitPlain();
         }

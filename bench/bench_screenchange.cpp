@@ -5,6 +5,8 @@
 // device spends on top of whatever of that work does not fit into it. Compared with a
 // plain Graphics View building a list screen of pictures and texts and drawing its first frame.
 #include "AppHarness.h"
+#include "SceneItems.h"
+#include "ScreenTour.h"
 #include "WindowFrame.h"
 #include "OffscreenBenchmarks.h"
 #include "PlainList.h"
@@ -14,16 +16,40 @@
 #include "app/model/CalendarManager.h"
 #include "app/model/SessionManager.h"
 #include "app/view/AppScreenView.h"
+#include "home/HelpButton.h"
+#include "home/MenuButton.h"
+#include "home/MoreButton.h"
+#include "intro/IntroScreenView.h"
+#include "ui/RectangleButton.h"
 #include "platform/Stage.h"
 #include "platform/render/StageView.h"
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 namespace {
 const QSize SCREEN(1080, 1920);
 
 constexpr int MAX_FRAMES = 120;
+
+TestDevice largePhone()
+{
+    TestDevice device;
+    device.screen = SCREEN;
+    return device;
+}
+
+// Waits for the stores and past the title screen: to the intro on a first run, home after it.
+void openPastTitle(AppHarness& app, bool firstRun)
+{
+    if (!firstRun) {
+        SessionManager::finishedMarketing();
+        SessionManager::finishedOnboarding();
+    }
+    app.processUntil([] { return CalendarManager::hasInstance(); });
+    app.advance(AppConfig::DISPLAY_AD_TIME + 500);
+}
 
 double plainFirstFrameMs()
 {
@@ -33,26 +59,48 @@ double plainFirstFrameMs()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& button, const QString& next)
+// The control a switch taps, found on the current screen.
+using Finder = std::function<QGraphicsItem*(AppScreenView*)>;
+
+template <typename T>
+Finder withText(const QString& text)
+{
+    return [text](AppScreenView* screen) -> QGraphicsItem* {
+        for (T* control : SceneItems::itemsOf<T>(screen)) {
+            if (control->text().simplified() == text) {
+                return control;
+            }
+        }
+        return nullptr;
+    };
+}
+
+template <typename T>
+Finder first()
+{
+    return [](AppScreenView* screen) -> QGraphicsItem* { return SceneItems::firstOf<T>(screen); };
+}
+
+void tapToFirstFrame(benchmark::State& state, bool firstRun, const Finder& button, const QString& next)
 {
     double workMs = 0;
     qint64 clockMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TestDevice device;
-        device.screen = SCREEN;
-        AppHarness app(device);
-        if (!firstRun) {
-            SessionManager::finishedMarketing();
-            SessionManager::finishedOnboarding();
-        }
-        app.processUntil([] { return CalendarManager::hasInstance(); });
-        app.advance(AppConfig::DISPLAY_AD_TIME + 500);
+        AppHarness app(largePhone());
+        openPastTitle(app, firstRun);
         drawWindow(app);
+        const QGraphicsItem* control = button(app.currentView());
+        if (!control) {
+            state.SkipWithError("no control to tap");
+            break;
+        }
+        const QPointF at = ScreenTour::sceneRect(control).center();
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
-        app.tap(button);
+        app.stage()->press(at);
+        app.stage()->release(at);
         int frames = 0;
         for (; frames < MAX_FRAMES; ++frames) {
             app.advance(16);
@@ -67,6 +115,7 @@ void tapToFirstFrame(benchmark::State& state, bool firstRun, const QPointF& butt
         clockMs = 16 * (frames + 1);
         if (frames == MAX_FRAMES) {
             state.SkipWithError("the next screen did not show");
+            break;
         }
     }
     const double plain = plainFirstFrameMs();
@@ -98,11 +147,8 @@ void lastMarketingPageToTour(benchmark::State& state)
     qint64 clockMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TestDevice device;
-        device.screen = SCREEN;
-        AppHarness app(device);
-        app.processUntil([] { return CalendarManager::hasInstance(); });
-        app.advance(AppConfig::DISPLAY_AD_TIME + 500);
+        AppHarness app(largePhone());
+        openPastTitle(app, true);
         app.tap(QPointF(320, 980));
         app.advance(1000);
         for (int page = 1; page < 4; ++page) {
@@ -129,6 +175,7 @@ void lastMarketingPageToTour(benchmark::State& state)
         clockMs = 16 * frames;
         if (frames == MAX_FRAMES) {
             state.SkipWithError("the tour did not show");
+            break;
         }
     }
     state.counters["work_ms"] = workMs;
@@ -140,17 +187,17 @@ struct Switch
 {
     const char* name;
     bool firstRun;
-    QPointF button;
+    Finder button;
     QString next;
 };
 
 const bool registered = [] {
     const Switch switches[] = {
-        {"BM_TourAfterYes", true, QPointF(320, 860), AppScreenName::ONBOARDING},
-        {"BM_MarketingAfterNo", true, QPointF(320, 980), AppScreenName::MARKETING},
-        {"BM_MealsListFirstVisit", false, QPointF(320, 536), AppScreenName::MEALS_LIST},
-        {"BM_HelpFirstVisit", false, QPointF(60, 872), AppScreenName::HELP},
-        {"BM_MoreFirstVisit", false, QPointF(470, 872), AppScreenName::MORE},
+        {"BM_TourAfterYes", true, withText<RectangleButton>(IntroScreenView::YES), AppScreenName::ONBOARDING},
+        {"BM_MarketingAfterNo", true, withText<RectangleButton>(IntroScreenView::NO), AppScreenName::MARKETING},
+        {"BM_MealsListFirstVisit", false, withText<MenuButton>(QStringLiteral("Meals & Snacks")), AppScreenName::MEALS_LIST},
+        {"BM_HelpFirstVisit", false, first<HelpButton>(), AppScreenName::HELP},
+        {"BM_MoreFirstVisit", false, first<MoreButton>(), AppScreenName::MORE},
     };
     for (const Switch& change : switches) {
         benchmark::RegisterBenchmark(change.name, [change](benchmark::State& state) {

@@ -2,7 +2,8 @@
 // offscreen platform: the app showing its title screen against a plain Graphics View
 // showing one picture, each started as a fresh process of this binary in the same run.
 // The first start draws the artwork and keeps it in the cache folder; the median of the
-// five starts after it reads it back.
+// five starts after it reads it back. Run on every core of the machine and again with each
+// child pinned to two cores, as on a small phone.
 #include "app/PlumleafDiva.h"
 #include "artwork/Artwork.h"
 #include "platform/CacheFolder.h"
@@ -20,6 +21,8 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -85,10 +88,21 @@ int startPlain(QApplication& application)
     return application.exec();
 }
 
-// Milliseconds from starting the child to its first painted frame.
-double timeStart(const QStringList& arguments)
+// Milliseconds from starting the child to its first painted frame; on the first `cores`
+// processors only unless that is 0.
+double timeStart(const QStringList& arguments, int cores)
 {
     QProcess child;
+    if (cores > 0) {
+        child.setChildProcessModifier([cores] {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (int cpu = 0; cpu < cores; ++cpu) {
+                CPU_SET(cpu, &set);
+            }
+            sched_setaffinity(0, sizeof(set), &set);
+        });
+    }
     QElapsedTimer timer;
     timer.start();
     child.start(QCoreApplication::applicationFilePath(), arguments);
@@ -108,17 +122,19 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The argument is the number of cores the children may run on (0: all).
 void BM_FirstFrame(benchmark::State& state)
 {
+    const int cores = int(state.range(0));
     QTemporaryDir storage;
     std::vector<double> app;
     std::vector<double> plain;
     double cold = 0;
     for (auto _ : state) {
-        cold = timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("app"), storage.path()});
+        cold = timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("app"), storage.path()}, cores);
         for (int run = 0; run < STARTS; ++run) {
-            app.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("app"), storage.path()}));
-            plain.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("plain")}));
+            app.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("app"), storage.path()}, cores));
+            plain.push_back(timeStart({QString::fromLatin1(START_FLAG) + QStringLiteral("plain")}, cores));
         }
     }
     state.counters["app_cold_ms"] = cold;
@@ -126,7 +142,7 @@ void BM_FirstFrame(benchmark::State& state)
     state.counters["plain_ms"] = median(plain);
     state.counters["ratio"] = median(app) / std::max(1e-9, median(plain));
 }
-BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstFrame)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 int main(int argc, char** argv)

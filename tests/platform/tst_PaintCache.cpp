@@ -28,6 +28,7 @@ private slots:
     void changesShowAtOnce();
     void movingKeepsTheLook();
     void picturesAreMadeWhenFirstShown();
+    void aPictureShownByItsPixelsLetsGoOfItsImage();
     void artworkReadBackFromDiskLooksTheSame();
     void aClipShownInPartLooksTheSameThere();
     void aBackdropHiddenGivesUpItsPixels();
@@ -113,6 +114,42 @@ void TestPaintCache::picturesAreMadeWhenFirstShown()
     QCOMPARE(frame(view).pixelColor(120, 20), QColor(Qt::red));
     frame(view);
     QCOMPARE(made, 2);
+}
+
+void TestPaintCache::aPictureShownByItsPixelsLetsGoOfItsImage()
+{
+    Stage stage;
+    StageView view(&stage, QSize(200, 100));
+    QList<qreal> madeFor;
+    auto* picture = new Bitmap(
+        [&madeFor](qreal pixelsPerUnit) {
+            madeFor << pixelsPerUnit;
+            QImage image(10, 10, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            return image;
+        },
+        QSizeF(40, 40));
+    stage.addItem(picture);
+    frame(view);
+    QCOMPARE(madeFor.size(), 1);
+
+    // Moving, by part of a pixel too, copies the kept pixels: the image is not made again.
+    picture->setPos(100.4, 30);
+    QCOMPARE(frame(view).pixelColor(120, 50), QColor(Qt::red));
+    QCOMPARE(madeFor.size(), 1);
+
+    // Asked for, the image is made again at its own size, and the kept pixels stay.
+    QCOMPARE(picture->image().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(madeFor, (QList<qreal>{1, 0}));
+    frame(view);
+    QCOMPARE(madeFor.size(), 2);
+
+    // Shown larger, it is made for the new scale.
+    picture->setPos(0, 0);
+    view.scale(2, 2);
+    QCOMPARE(frame(view).pixelColor(60, 60), QColor(Qt::red));
+    QCOMPARE(madeFor.size(), 3);
+    QCOMPARE(madeFor.last(), 2.0);
 }
 
 void TestPaintCache::artworkReadBackFromDiskLooksTheSame()

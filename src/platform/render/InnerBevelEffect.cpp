@@ -28,18 +28,31 @@ QImage InnerBevelEffect::filter(const QImage& image, qreal ratio) const
     const int dy = qRound(_distance * ratio * qSin(qDegreesToRadians(_angle)));
     const int width = image.width();
     const int height = image.height();
+    const uchar* outsideBits = outside.constBits();
+    const qsizetype outsideStride = outside.bytesPerLine();
     auto outsideAt = [&](int x, int y) -> int {
         if (x < 0 || y < 0 || x >= width || y >= height) {
             return 255;
         }
-        return outside.constScanLine(y)[x];
+        return outsideBits[y * outsideStride + x];
     };
+    const int highlightRed = _highlight.red();
+    const int highlightGreen = _highlight.green();
+    const int highlightBlue = _highlight.blue();
+    const int shadowRed = _shadow.red();
+    const int shadowGreen = _shadow.green();
+    const int shadowBlue = _shadow.blue();
 
     QImage bevel(image.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QRgb* out = reinterpret_cast<QRgb*>(bevel.scanLine(y));
         for (int x = 0; x < width; ++x) {
+            // Outside the silhouette neither light nor shade reaches.
+            if (qAlpha(in[x]) == 0) {
+                out[x] = 0;
+                continue;
+            }
             const qreal inside = qAlpha(in[x]) / 255.0;
             const qreal lit = inside * outsideAt(x - dx, y - dy) / 255.0 * _highlightAlpha;
             const qreal shaded = inside * outsideAt(x + dx, y + dy) / 255.0 * _shadowAlpha;
@@ -50,9 +63,9 @@ QImage InnerBevelEffect::filter(const QImage& image, qreal ratio) const
                 continue;
             }
             const qreal shadeShare = shaded / (lit + shaded);
-            const int r = qRound(_highlight.red() * (1 - shadeShare) + _shadow.red() * shadeShare);
-            const int g = qRound(_highlight.green() * (1 - shadeShare) + _shadow.green() * shadeShare);
-            const int b = qRound(_highlight.blue() * (1 - shadeShare) + _shadow.blue() * shadeShare);
+            const int r = qRound(highlightRed * (1 - shadeShare) + shadowRed * shadeShare);
+            const int g = qRound(highlightGreen * (1 - shadeShare) + shadowGreen * shadeShare);
+            const int b = qRound(highlightBlue * (1 - shadeShare) + shadowBlue * shadeShare);
             out[x] = qPremultiply(qRgba(r, g, b, qRound(alpha * 255)));
         }
     }
