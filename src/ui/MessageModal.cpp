@@ -1,6 +1,5 @@
 #include "ui/MessageModal.h"
 
-#include "app/constants/AppConfig.h"
 #include "platform/access/AccessibleTag.h"
 #include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
@@ -51,5 +50,5 @@ MessageModal::MessageModal(const QString& title, const QString& message, const Q
         _buttons << button;
         y += ModalButton::HEIGHT;
     }
-    fitBox(y, AppConfig::BOUNDS_RECT.height());
+    fitBox(y, Placement::Centred);
 }
