@@ -2,10 +2,9 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
+#include "app/factory/view/AppViewFactory.h"
 #include "app/model/AppModel.h"
 #include "app/view/AppScreenModel.h"
-#include "marketing/MarketingScreenView.h"
-#include "onboarding/OnboardingScreenView.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/Device.h"
 #include "platform/render/TextField.h"
@@ -75,7 +74,7 @@ void IntroScreenView::doPause()
 
 void IntroScreenView::doResume()
 {
-    _toPrepare = {OnboardingScreenView::pageBitmaps().value(0), MarketingScreenView::pageBitmaps().value(0)};
+    _toPrepare = {AppViewFactory::firstBitmap(AppScreenName::ONBOARDING), AppViewFactory::firstBitmap(AppScreenName::MARKETING)};
     _preparing.start([this] {
         if (!_toPrepare.isEmpty()) {
             AssetLibrary::prepareBitmap(_toPrepare.takeFirst());

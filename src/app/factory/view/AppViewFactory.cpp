@@ -60,3 +60,14 @@ AppScreenView* AppViewFactory::createScreen(const QString& name)
     }
     return found->second();
 }
+
+QString AppViewFactory::firstBitmap(const QString& name)
+{
+    if (name == AppScreenName::ONBOARDING) {
+        return OnboardingScreenView::pageBitmaps().value(0);
+    }
+    if (name == AppScreenName::MARKETING) {
+        return MarketingScreenView::pageBitmaps().value(0);
+    }
+    return {};
+}
