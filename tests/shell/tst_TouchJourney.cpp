@@ -32,8 +32,8 @@ private slots:
                 return;
             }
             for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(tour.app().currentView())) {
-                if (!row->isChecked() && tour.tapPoint(row->checkButton())) {
-                    checked = tour.tap(row->checkButton(), QStringLiteral("check box")) && row->isChecked();
+                if (!row->isChecked() && tour.tapPoint(SceneItems::firstOf<CheckButton>(row, false))) {
+                    checked = tour.tap(SceneItems::firstOf<CheckButton>(row, false), QStringLiteral("check box")) && row->isChecked();
                     break;
                 }
             }

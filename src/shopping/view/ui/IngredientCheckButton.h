@@ -67,11 +67,6 @@ public:
     bool isRecommendationOpen() const { return _recommendationOpen; }
     // The recommendation text the row was built with (empty when it has no icon).
     const QString& recommendationText() const { return _recommendationText; }
-    // The parts that take taps (the recommendation icon is none without a recommendation).
-    CheckButton* checkButton() const { return _checkButton; }
-    RecommendationButton* recommendationButton() const { return _recommendationButton; }
-    // The staple control, or none.
-    StapleButton* stapleButton() const { return _stapleButton; }
 
 signals:
     // check_ingredient, delete_ingredient, show_recommendation, hide_recommendation,
