@@ -38,7 +38,7 @@ void tapRow(AppHarness& app, MoreScreenView* more, const QString& text)
 
 void tapChoice(AppHarness& app, MoreScreenView* more, int choice)
 {
-    app.tap(canvasCentre(app, more->modal()->buttons().at(choice)));
+    app.tap(canvasCentre(app, SceneItems::firstOf<MessageModal>(more)->buttons().at(choice)));
     app.advance(200);
 }
 
@@ -99,11 +99,11 @@ private slots:
         ScriptedFileChooser::current().path = path;
 
         tapRow(app, more, QStringLiteral("Export Meal Plan to Calendar"));
-        QVERIFY(more->modal());
+        QVERIFY(SceneItems::firstOf<MessageModal>(more));
         tapChoice(app, more, 0);
         tapChoice(app, more, 0);  // all-day events
         QCOMPARE(ScriptedFileChooser::current().suggestedNames, QStringList{"Plumleaf Diva Meal Plan.ics"});
-        QCOMPARE(more->modal()->message(), QStringLiteral("Open the file to add your planned meals to your calendar."));
+        QCOMPARE(SceneItems::firstOf<MessageModal>(more)->message(), QStringLiteral("Open the file to add your planned meals to your calendar."));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -139,7 +139,7 @@ private slots:
         const QString path = app.storagePath() + QStringLiteral("/backup.json");
         ScriptedFileChooser::current().path = path;
         tapRow(app, more, QStringLiteral("Back Up My Data"));
-        QCOMPARE(more->modal()->message(), QStringLiteral("Your favorites, meal plan and shopping list are saved."));
+        QCOMPARE(SceneItems::firstOf<MessageModal>(more)->message(), QStringLiteral("Your favorites, meal plan and shopping list are saved."));
         tapChoice(app, more, 0);
 
         // Wiped: everything starts over.
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(stores() != before);
 
         tapRow(app, more, QStringLiteral("Restore from Backup"));
-        QCOMPARE(more->modal()->message(), QStringLiteral("Your favorites, meal plan and shopping list are back."));
+        QCOMPARE(SceneItems::firstOf<MessageModal>(more)->message(), QStringLiteral("Your favorites, meal plan and shopping list are back."));
         QCOMPARE(stores(), before);
         // The next screen shows the restored list at once, from its manager.
         tapChoice(app, more, 0);
@@ -208,7 +208,7 @@ private slots:
         ScriptedFileChooser::current().path = path;
 
         tapRow(app, more, QStringLiteral("Restore from Backup"));
-        QCOMPARE(more->modal()->message(), message);
+        QCOMPARE(SceneItems::firstOf<MessageModal>(more)->message(), message);
         QCOMPARE(stores(), before);
         QVERIFY(!QFile::exists(app.storagePath() + QStringLiteral("/before-restore-1.json")));
     }
