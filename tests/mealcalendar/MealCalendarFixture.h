@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppHarness.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppScreenName.h"
 #include "app/constants/SessionActivity.h"
@@ -77,7 +78,7 @@ public:
     }
 
     MealsCalendarScreenView* view() const { return dynamic_cast<MealsCalendarScreenView*>(app.currentView()); }
-    MealsDay* day() const { return view()->dayPlan(); }
+    MealsDay* day() const { return SceneItems::firstOf<MealsDay>(view(), false); }
     MealSection* section(const QString& key) const { return day()->section(key); }
 
     // Plans a recipe straight into the store.

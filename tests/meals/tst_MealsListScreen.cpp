@@ -102,8 +102,8 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->currentMealCategory(), expected);
         QVERIFY(!view->favoritesOnly());
-        QCOMPARE(view->mealMenu()->tab(expected)->isActive(), true);
-        QVERIFY(!view->mealMenu()->tab(MealCategories::FAVORITES)->isActive());
+        QCOMPARE(SceneItems::firstOf<MealMenu>(view, false)->tab(expected)->isActive(), true);
+        QVERIFY(!SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)->isActive());
         if (delay > 0) {
             f.app.advance(delay - 1);
             QVERIFY(view->currentMeals().isEmpty());
@@ -153,9 +153,9 @@ private slots:
         QCOMPARE(view->currentMealCategory(), expected);
         QCOMPARE(rowIDs(view), categoryIDs(expected));
         // Only the selected tab is active, and it is in front, so its pointer overlaps its neighbours.
-        const MealButton* selected = view->mealMenu()->tab(expected);
+        const MealButton* selected = SceneItems::firstOf<MealMenu>(view, false)->tab(expected);
         for (const QString& key : MealCategories::MEALS) {
-            const MealButton* tab = view->mealMenu()->tab(key);
+            const MealButton* tab = SceneItems::firstOf<MealMenu>(view, false)->tab(key);
             QCOMPARE(tab->isActive(), key == expected);
             QVERIFY(tab == selected || tab->zValue() < selected->zValue());
         }
@@ -206,15 +206,15 @@ private slots:
         QVERIFY(view->favoritesOnly());
         QCOMPARE(rowIDs(view), QStringList({breakfasts.at(1), breakfasts.at(5)}));
         QVERIFY(view->currentMeals().first()->favoriteShown());
-        QVERIFY(view->mealMenu()->tab(MealCategories::FAVORITES)->isActive());
-        QVERIFY(view->mealMenu()->tab(MealCategories::BREAKFAST)->isActive());
+        QVERIFY(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)->isActive());
+        QVERIFY(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::BREAKFAST)->isActive());
         QVERIFY(!view->noFavoritesShown());
 
         f.app.tap(tabPoint(MealCategories::FAVORITES));
         f.app.advance(20);
         QVERIFY(!view->favoritesOnly());
         QCOMPARE(rowIDs(view), breakfasts);
-        QVERIFY(!view->mealMenu()->tab(MealCategories::FAVORITES)->isActive());
+        QVERIFY(!SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)->isActive());
     }
 
     void anEmptyFilterIsRefusedWithTheModal()
@@ -234,7 +234,7 @@ private slots:
         f.app.advance(20);
         QVERIFY(view->noFavoritesShown());
         QVERIFY(!view->favoritesOnly());
-        QVERIFY(!view->mealMenu()->tab(MealCategories::FAVORITES)->isActive());
+        QVERIFY(!SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)->isActive());
         QCOMPARE(view->rowContainer(), lunchRows);
         QCOMPARE(rowIDs(view), categoryIDs("lunch"));
 
@@ -244,9 +244,10 @@ private slots:
         f.app.advance(MealsFixture::SLIDE_MS);
         QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_LIST);
 
-        f.app.tap(f.centreOf(SceneItems::firstOf<NoFavorites>(view, false)->okButton()));
+        ModalButton* ok = SceneItems::withText<ModalButton>(SceneItems::firstOf<NoFavorites>(view), QStringLiteral("OK"));
+        f.app.tap(f.centreOf(ok));
         QVERIFY(!view->noFavoritesShown());
-        QVERIFY(!SceneItems::firstOf<NoFavorites>(view, false)->okButton()->selected());
+        QVERIFY(!ok->selected());
 
         // Filtered breakfasts, then Dinner without favourites: the modal and the full dinner list.
         f.app.tap(tabPoint(MealCategories::BREAKFAST));

@@ -493,7 +493,7 @@ bool ScreenTour::mealsList()
     const auto rowsBuilt = [&] { return !list()->loadingMeals() && !list()->currentMeals().isEmpty(); };
     const auto showTab = [&](const QString& key) {
         if (list()->currentMealCategory() != key || list()->favoritesOnly()) {
-            if (!tap(list()->mealMenu()->tab(key), QStringLiteral("tab %1").arg(key))) {
+            if (!tap(SceneItems::firstOf<MealMenu>(list(), false)->tab(key), QStringLiteral("tab %1").arg(key))) {
                 return false;
             }
         }
@@ -511,7 +511,7 @@ bool ScreenTour::mealsList()
         at(QStringLiteral("meals_") + key);
     }
     // No snack is a favourite yet: the filter is refused.
-    if (!tap(list()->mealMenu()->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
+    if (!tap(SceneItems::firstOf<MealMenu>(list(), false)->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
         return false;
     }
     if (!waitFor([&] { return list()->noFavoritesShown(); }, 1000)) {
@@ -519,7 +519,7 @@ bool ScreenTour::mealsList()
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("meals_no_favorites"));
-    if (!tap(SceneItems::firstOf<NoFavorites>(list())->okButton(), QStringLiteral("No Favorites OK"))) {
+    if (!tap(SceneItems::withText<ModalButton>(SceneItems::firstOf<NoFavorites>(list()), QStringLiteral("OK")), QStringLiteral("No Favorites OK"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -558,7 +558,7 @@ bool ScreenTour::mealsList()
     }
     at(QStringLiteral("meals_calendar_adding"));
     auto* calendar = qobject_cast<MealsCalendarScreenView*>(_app->currentView());
-    MealSection* place = calendar->dayPlan()->section(MealCategories::BREAKFAST);
+    MealSection* place = SceneItems::firstOf<MealsDay>(calendar, false)->section(MealCategories::BREAKFAST);
     if (!place) {
         return fail(QStringLiteral("no breakfast place on the calendar"));
     }
@@ -575,7 +575,7 @@ bool ScreenTour::mealsList()
         return false;
     }
     if (!showTab(MealCategories::BREAKFAST)
-        || !tap(list()->mealMenu()->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
+        || !tap(SceneItems::firstOf<MealMenu>(list(), false)->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
         return false;
     }
     if (!waitFor([&] { return list()->favoritesOnly() && rowsBuilt(); }, 5000) || list()->noFavoritesShown()) {
@@ -627,7 +627,7 @@ bool ScreenTour::mealsCalendar()
     }
     _app->advance(SLIDE_MS);
     // An empty place seeks its meal in the list.
-    MealSection* place = calendar()->dayPlan()->section(MealCategories::LUNCH);
+    MealSection* place = SceneItems::firstOf<MealsDay>(calendar(), false)->section(MealCategories::LUNCH);
     const QList<mealcalendar::AddButton*> adds = place ? SceneItems::itemsOf<mealcalendar::AddButton>(place) : QList<mealcalendar::AddButton*>();
     if (!place || !tap(adds.isEmpty() ? static_cast<QGraphicsItem*>(place) : adds.first(), QStringLiteral("lunch place"))
         || !expectScreen(AppScreenName::MEALS_LIST)) {
@@ -657,7 +657,7 @@ bool ScreenTour::mealsCalendar()
     if (!chooseOptionsUntil(AppScreenName::MEALS_CALENDAR)) {
         return false;
     }
-    MealSection* sought = calendar()->dayPlan()->section(MealCategories::LUNCH);
+    MealSection* sought = SceneItems::firstOf<MealsDay>(calendar(), false)->section(MealCategories::LUNCH);
     if (!sought || !sought->isFilled()) {
         return fail(QStringLiteral("the sought meal did not land in the lunch place"));
     }

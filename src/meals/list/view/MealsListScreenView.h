@@ -49,9 +49,9 @@ public:
     // The rows on display in list order; the row of a recipe id, or none.
     const QList<MealInfoLine*>& currentMeals() const { return _currentMeals; }
     MealInfoLine* mealLine(const QString& recipeID) const { return _mealsObject.value(recipeID); }
-    MealMenu* mealMenu() const { return _mealMenu; }
     // Whether the no-favourites modal is on display.
     bool noFavoritesShown() const;
+    // For tests: the scroller, and the rows' container, a plain sprite the scene cannot single out.
     DragVerticalUtils* dragUtil() const { return _scroller; }
     Sprite* rowContainer() const { return _rowContainer; }
 
