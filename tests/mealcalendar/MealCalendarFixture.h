@@ -121,7 +121,12 @@ public:
         return pointOf(view()->currentWeek()->cells().at(weekday), QPointF(CalendarDate::WIDTH / 2, 20));
     }
 
-    QPointF editPoint() const { return pointOf(view()->title()->editArea(), QPointF(75, 54)); }
+    // The title bar's Edit control, which says Done in edit mode.
+    QPointF editPoint() const
+    {
+        const QGraphicsObject* edit = SceneItems::withAccessibleName(view()->title(), QStringLiteral("Edit"));
+        return pointOf(edit ? edit : SceneItems::withAccessibleName(view()->title(), QStringLiteral("Done")), QPointF(75, 54));
+    }
 
     void tapSection(const QString& key) { app.tap(sectionPoint(key)); }
     void tapDay(int weekday) { app.tap(dayPoint(weekday)); }

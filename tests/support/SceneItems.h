@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/access/AccessibleTag.h"
+
 #include <QGraphicsItem>
+#include <QGraphicsObject>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QList>
@@ -25,6 +28,9 @@ public:
     // The first of itemsOf(root, visibleOnly) whose text() is text, or none.
     template <typename T>
     static T* withText(const QGraphicsItem* root, const QString& text, bool visibleOnly = true);
+    // The first of itemsOf<QGraphicsObject>(root, visibleOnly) tagged for assistive technology
+    // with the name, or none (a control without a text of its own, such as a tap area).
+    static QGraphicsObject* withAccessibleName(const QGraphicsItem* root, const QString& name, bool visibleOnly = true);
     // The line editor shown under root with the placeholder text, or none.
     static QLineEdit* editorWithPlaceholder(const QGraphicsItem* root, const QString& placeholder);
 };
@@ -74,6 +80,14 @@ template <typename T>
 T* SceneItems::withText(const QGraphicsItem* root, const QString& text, bool visibleOnly)
 {
     return firstWhere<T>(root, [&](T* item) { return item->text() == text; }, visibleOnly);
+}
+
+inline QGraphicsObject* SceneItems::withAccessibleName(const QGraphicsItem* root, const QString& name, bool visibleOnly)
+{
+    return firstWhere<QGraphicsObject>(root, [&](QGraphicsObject* item) {
+        const AccessibleTag* tag = AccessibleTag::of(item);
+        return tag && tag->name() == name;
+    }, visibleOnly);
 }
 
 inline QLineEdit* SceneItems::editorWithPlaceholder(const QGraphicsItem* root, const QString& placeholder)

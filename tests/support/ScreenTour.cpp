@@ -614,7 +614,7 @@ bool ScreenTour::mealsCalendar()
     }
     const auto calendar = [this] { return qobject_cast<MealsCalendarScreenView*>(_app->currentView()); };
     at(QStringLiteral("meals_calendar"));
-    if (!tap(calendar()->title()->editArea(), QStringLiteral("Edit"))) {
+    if (!tap(SceneItems::withAccessibleName(calendar()->title(), QStringLiteral("Edit")), QStringLiteral("Edit"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -622,7 +622,7 @@ bool ScreenTour::mealsCalendar()
         return fail(QStringLiteral("Edit did not start edit mode"));
     }
     at(QStringLiteral("meals_calendar_edit"));
-    if (!tap(calendar()->title()->editArea(), QStringLiteral("Done"))) {
+    if (!tap(SceneItems::withAccessibleName(calendar()->title(), QStringLiteral("Done")), QStringLiteral("Done"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -739,7 +739,7 @@ bool ScreenTour::shopping()
     if (tipRow()->isRecommendationOpen()) {
         return fail(QStringLiteral("the tip bubble did not close"));
     }
-    if (!tap(list()->title()->editArea(), QStringLiteral("Edit"))) {
+    if (!tap(SceneItems::withAccessibleName(list()->title(), QStringLiteral("Edit")), QStringLiteral("Edit"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -762,7 +762,7 @@ bool ScreenTour::shopping()
         return fail(QStringLiteral("no Reset Order in edit mode"));
     }
     at(QStringLiteral("shopping_list_order"));
-    if (!tap(list()->title()->editArea(), QStringLiteral("Done"))) {
+    if (!tap(SceneItems::withAccessibleName(list()->title(), QStringLiteral("Done")), QStringLiteral("Done"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
