@@ -15,7 +15,6 @@ const QColor TEXT_COLOR(0x22, 0x22, 0x22);
 MessageModal::MessageModal(const QString& title, const QString& message, const QStringList& choices,
                            QGraphicsItem* parent)
     : ModalFrame(MODAL_WIDTH, parent)
-    , _message(message)
 {
     QGraphicsItem* content = box();
     auto* heading = new TextField(content);

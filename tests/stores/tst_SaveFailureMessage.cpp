@@ -64,7 +64,7 @@ private slots:
         MessageModal* message = shownMessage(f);
         QVERIFY(message);
         QVERIFY(SceneItems::withText<TextField>(message, SaveFailureMessage::TITLE));
-        QCOMPARE(message->message(), SaveFailureMessage::TEXT);
+        QVERIFY(SceneItems::withText<TextField>(message, SaveFailureMessage::TEXT));
         // The message takes the taps meant for the screen beneath it.
         f.app.tap(toggle);
         QVERIFY(favorite->isActive());
