@@ -1,4 +1,5 @@
 #include "MealsFixture.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/MealCategories.h"
@@ -113,8 +114,8 @@ private slots:
         QCOMPARE(texts.size(), chosen + 3 + recipe->getOptionSetByNumber(2).size());
 
         // Back to step 1 forgets the choice again.
-        QVERIFY(view->optionSelector()->backButton());
-        f.app.tap(f.centreOf(view->optionSelector()->backButton()));
+        QVERIFY(SceneItems::withText<ModalButton>(view->optionSelector(), QStringLiteral("Back"), false));
+        f.app.tap(f.centreOf(SceneItems::withText<ModalButton>(view->optionSelector(), QStringLiteral("Back"), false)));
         f.app.advance(100);
         QCOMPARE(view->ingredientList()->texts().count(QStringLiteral("Choose one:")), 2);
     }
@@ -191,11 +192,11 @@ private slots:
             f.app.tap(f.centreOf(view->optionSelector()->optionButtons().first()));
             f.app.advance(100);
             OptionSelector* selector = view->optionSelector();
-            QVERIFY(selector && selector->cancelButton());
+            QVERIFY(selector && SceneItems::withText<ModalButton>(selector, QStringLiteral("Cancel"), false));
             const QRectF box = selector->panel()->mapRectToItem(view, selector->panel()->childrenBoundingRect());
             QVERIFY2(box.top() >= 0 && box.bottom() <= AppConfig::BOUNDS_RECT.height(),
                      qPrintable(recipe->name() + QStringLiteral(": %1..%2").arg(box.top()).arg(box.bottom())));
-            f.app.tap(f.centreOf(selector->cancelButton()));
+            f.app.tap(f.centreOf(SceneItems::withText<ModalButton>(selector, QStringLiteral("Cancel"), false)));
             f.app.advance(100);
         }
     }
