@@ -1,4 +1,5 @@
 #include "CalendarStage.h"
+#include "SceneItems.h"
 
 #include "app/model/RecipeManager.h"
 #include "app/model/IngredientManager.h"
@@ -16,7 +17,7 @@ namespace {
 // What a place shows: "row", "add" (the add button) or "hint".
 QString shown(const MealSection* section)
 {
-    if (section->mealRow() && section->mealRow()->isVisible()) {
+    if (SceneItems::firstOf<MealInfoLine>(section)) {
         return QStringLiteral("row");
     }
     if (section->addButton()->isVisible()) {
@@ -145,7 +146,7 @@ void TestMealsDay::plannedPlacesShowTheirRows()
     DayOnStage plan({{"lunch", "1003"}, {"snack3", "1041"}, {"unknown", "1000"}});
     plan.day->enableAll();
     QCOMPARE(shownAll(plan.day), (QStringList{"add", "row", "add", "add", "add", "row"}));
-    const MealInfoLine* row = plan.day->section("lunch")->mealRow();
+    const MealInfoLine* row = SceneItems::firstOf<MealInfoLine>(plan.day->section("lunch"), false);
     QCOMPARE(row->mealRecipe()->id(), "1003");
     QCOMPARE(row->y(), 2.0);
     QVERIFY(!row->isEnabled());

@@ -115,8 +115,8 @@ private slots:
         for (int i = 0; i < view->currentMeals().size(); ++i) {
             const MealInfoLine* line = view->currentMeals().at(i);
             QCOMPARE(line->y(), i * MealInfoLine::HEIGHT);
-            QVERIFY(line->thumbnail());
-            QCOMPARE(line->thumbnail()->pos(), QPointF(20, 20));
+            QVERIFY(SceneItems::firstOf<Bitmap>(line, false));
+            QCOMPARE(SceneItems::firstOf<Bitmap>(line, false)->pos(), QPointF(20, 20));
         }
         QVERIFY(!view->loadingMeals());
         QCOMPARE(view->rowContainer()->mapToItem(view, QPointF(0, 0)), QPointF(0, 189));
@@ -400,9 +400,9 @@ private slots:
         auto* view = f.view<MealsListScreenView>();
 
         QCOMPARE(view->currentMeals().size(), breakfasts.size());
-        QVERIFY(!view->currentMeals().at(1)->thumbnail());
-        QVERIFY(view->currentMeals().at(0)->thumbnail());
-        QVERIFY(view->currentMeals().at(2)->thumbnail());
+        QVERIFY(!SceneItems::firstOf<Bitmap>(view->currentMeals().at(1), false));
+        QVERIFY(SceneItems::firstOf<Bitmap>(view->currentMeals().at(0), false));
+        QVERIFY(SceneItems::firstOf<Bitmap>(view->currentMeals().at(2), false));
         QVERIFY(DebugLog::contains(QStringLiteral("assets/thumbnail/") + missing + ".jpg"));
     }
 
