@@ -359,7 +359,7 @@ private slots:
         // Marked from the dinner list's detail screen: back on the list the mark shows at once.
         f.app.tap(rowPoint(0));
         f.app.advance(MealsFixture::SLIDE_MS);
-        f.app.tap(f.centreOf(f.view<MealsDetailScreenView>()->favoriteButton()));
+        f.app.tap(f.centreOf(SceneItems::firstOf<FavoriteButton>(f.view<MealsDetailScreenView>(), false)));
         QVERIFY(FavoriteManager::getInstance().checkForFavoriteByRecipeID(MealCategories::DINNER, shared));
         f.app.pressKey(KeyInput::BACK);
         f.app.advance(MealsFixture::SLIDE_MS);
@@ -382,7 +382,7 @@ private slots:
 
         f.app.tap(rowPoint(0));
         f.app.advance(MealsFixture::SLIDE_MS);
-        f.app.tap(f.centreOf(f.view<MealsDetailScreenView>()->favoriteButton()));
+        f.app.tap(f.centreOf(SceneItems::firstOf<FavoriteButton>(f.view<MealsDetailScreenView>(), false)));
         f.app.pressKey(KeyInput::BACK);
         f.app.advance(MealsFixture::SLIDE_MS);
         QCOMPARE(f.view<MealsListScreenView>(), list);

@@ -67,14 +67,14 @@ private:
         QVERIFY(_view);
     }
 
-    OptionSelector* selector() const { return _view->optionSelector(); }
+    OptionSelector* selector() const { return SceneItems::firstOf<OptionSelector>(_view, false); }
     // The open selector's Back or Cancel, or none.
     ModalButton* selectorButton(const QString& text) const
     {
         return SceneItems::withText<ModalButton>(selector(), text, false);
     }
 
-    void tapAdd() { _f->app.tap(_f->centreOf(_view->addButton())); }
+    void tapAdd() { _f->app.tap(_f->centreOf(SceneItems::firstOf<AddButton>(_view, false))); }
 
     void choose(int option)
     {

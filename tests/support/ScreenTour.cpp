@@ -541,14 +541,14 @@ bool ScreenTour::mealsList()
     const auto detail = [this] { return qobject_cast<MealsDetailScreenView*>(_app->currentView()); };
     waitFor([&] { return detail()->picture() != nullptr; }, 2000);
     at(QStringLiteral("meal_detail"));
-    if (!tap(detail()->favoriteButton(), QStringLiteral("favourite button"))) {
+    if (!tap(SceneItems::firstOf<FavoriteButton>(detail(), false), QStringLiteral("favourite button"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!tap(detail()->addButton(), QStringLiteral("Add This Meal"))) {
+    if (!tap(SceneItems::firstOf<AddButton>(detail(), false), QStringLiteral("Add This Meal"))) {
         return false;
     }
-    if (!waitFor([&] { return detail()->optionSelector() != nullptr; }, 1000)) {
+    if (!waitFor([&] { return SceneItems::firstOf<OptionSelector>(detail(), false) != nullptr; }, 1000)) {
         return fail(QStringLiteral("the option selector did not open"));
     }
     _app->advance(SLIDE_MS);
@@ -590,7 +590,7 @@ bool ScreenTour::chooseOptionsUntil(const QString& screen)
 {
     for (int step = 0; step < 10 && _app->currentScreenName() != screen; ++step) {
         auto* detail = qobject_cast<MealsDetailScreenView*>(_app->currentView());
-        OptionSelector* selector = detail ? detail->optionSelector() : nullptr;
+        OptionSelector* selector = detail ? SceneItems::firstOf<OptionSelector>(detail, false) : nullptr;
         if (!selector || selector->optionButtons().isEmpty()) {
             return fail(QStringLiteral("no option to choose"));
         }
@@ -600,7 +600,7 @@ bool ScreenTour::chooseOptionsUntil(const QString& screen)
         }
         waitFor([&] {
             return _app->currentScreenName() == screen
-                || (detail->optionSelector() && detail->optionSelector()->optionSetStep() != before);
+                || (SceneItems::firstOf<OptionSelector>(detail, false) && SceneItems::firstOf<OptionSelector>(detail, false)->optionSetStep() != before);
         }, 2000);
         _app->advance(SLIDE_MS);
     }
@@ -650,7 +650,7 @@ bool ScreenTour::mealsCalendar()
         return false;
     }
     auto* detail = qobject_cast<MealsDetailScreenView*>(_app->currentView());
-    if (!tap(detail->addButton(), QStringLiteral("Add This Meal"))) {
+    if (!tap(SceneItems::firstOf<AddButton>(detail, false), QStringLiteral("Add This Meal"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
