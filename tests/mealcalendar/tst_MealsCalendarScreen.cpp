@@ -31,7 +31,7 @@ QStringList looks(const MealsDay* day)
         if (section->isFilled()) {
             result << QStringLiteral("row");
         } else {
-            result << (section->addButton()->isVisible() ? QStringLiteral("add") : QStringLiteral("hint"));
+            result << (SceneItems::firstOf<mealcalendar::AddButton>(section, false)->isVisible() ? QStringLiteral("add") : QStringLiteral("hint"));
         }
     }
     return result;

@@ -20,7 +20,7 @@ QString shown(const MealSection* section)
     if (SceneItems::firstOf<MealInfoLine>(section)) {
         return QStringLiteral("row");
     }
-    if (section->addButton()->isVisible()) {
+    if (SceneItems::firstOf<mealcalendar::AddButton>(section, false)->isVisible()) {
         return QStringLiteral("add");
     }
     return section->hint()->isVisible() ? QStringLiteral("hint") : QStringLiteral("nothing");
@@ -113,12 +113,12 @@ void TestMealsDay::placesAndTheirTexts()
     QCOMPARE(section->category(), category);
     QCOMPARE(section->position(), position);
     QCOMPARE(section->hint()->text(), hint);
-    QCOMPARE(section->addButton()->text(), add);
+    QCOMPARE(SceneItems::firstOf<mealcalendar::AddButton>(section, false)->text(), add);
     // A new place is empty and disabled: it shows its hint and takes no tap.
     QVERIFY(!section->isFilled());
     QVERIFY(!section->isEnabled());
     QCOMPARE(shown(section), "hint");
-    QCOMPARE(section->addButton()->pos(), QPointF(37, 90));
+    QCOMPARE(SceneItems::firstOf<mealcalendar::AddButton>(section, false)->pos(), QPointF(37, 90));
     QCOMPARE(section->deleteIcon()->x(), -40.0);
 }
 
@@ -267,13 +267,13 @@ void TestMealsDay::unselectClearsPressedLooks()
     plan.day->enableAll();
     const QPointF button = plan.day->section("breakfast")->mapToScene(QPointF(320, 134));
     plan.stage.stage()->press(button);
-    QVERIFY(plan.day->section("breakfast")->addButton()->isPressed());
+    QVERIFY(SceneItems::firstOf<mealcalendar::AddButton>(plan.day->section("breakfast"), false)->isPressed());
     plan.day->unselect();
-    QVERIFY(!plan.day->section("breakfast")->addButton()->isPressed());
+    QVERIFY(!SceneItems::firstOf<mealcalendar::AddButton>(plan.day->section("breakfast"), false)->isPressed());
     plan.stage.stage()->press(button);
     // Lifted anywhere, the button looks normal again.
     plan.stage.stage()->release(QPointF(5, 5));
-    QVERIFY(!plan.day->section("breakfast")->addButton()->isPressed());
+    QVERIFY(!SceneItems::firstOf<mealcalendar::AddButton>(plan.day->section("breakfast"), false)->isPressed());
 }
 
 QTEST_MAIN(TestMealsDay)
