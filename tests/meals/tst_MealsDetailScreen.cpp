@@ -81,7 +81,7 @@ private slots:
         const QSizeF toggle = SceneItems::firstOf<FavoriteButton>(view, false)->imageSize();
         QCOMPARE(SceneItems::firstOf<FavoriteButton>(view, false)->pos(),
                  QPointF(640 - toggle.width() / 2, 108 + 629 - toggle.height() / 2));
-        QVERIFY(SceneItems::firstOf<FavoriteButton>(view, false)->isActive());
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
         QVERIFY(!view->pictureBand()->isVisible());
         QCOMPARE(SceneItems::firstOf<MealsTitleView>(view)->text(), QStringLiteral("Meals & Snacks"));
         QCOMPARE(SceneItems::firstOf<MealsTitleView>(view)->titleName(), QStringLiteral("meals"));
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(SceneItems::firstOf<FavoriteButton>(view, false)->pos(),
                  QPointF(640 - toggle.width() / 2, 108 + 629 - toggle.height() / 2));
         f.app.tap(f.centreOf(SceneItems::firstOf<FavoriteButton>(view, false)));
-        QVERIFY(SceneItems::firstOf<FavoriteButton>(view, false)->isActive());
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
     }
 
     void onAShortScreenTheNameMovesUpOverTheCoveredPicture()
@@ -203,10 +203,10 @@ private slots:
         const auto shared = RecipeManager::getInstance().getRecipesByCategory(MealCategories::DINNER).first();
         QVERIFY(shared->category().contains(QStringLiteral("Lunch")));
         auto* view = openDetail(f, shared, MealCategories::DINNER);
-        QVERIFY(!SceneItems::firstOf<FavoriteButton>(view, false)->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
 
         f.app.tap(f.centreOf(SceneItems::firstOf<FavoriteButton>(view, false)));
-        QVERIFY(SceneItems::firstOf<FavoriteButton>(view, false)->isActive());
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
         FavoriteManager& favorites = FavoriteManager::getInstance();
         QVERIFY(favorites.checkForFavoriteByRecipeID(MealCategories::DINNER, shared->id()));
         QVERIFY(!favorites.checkForFavoriteByRecipeID(MealCategories::LUNCH, shared->id()));
@@ -214,9 +214,9 @@ private slots:
         // The hit area is 64 units square around the toggle's centre.
         const QPointF centre = f.centreOf(SceneItems::firstOf<FavoriteButton>(view, false));
         f.app.tap(centre + QPointF(-31, 31));
-        QVERIFY(!SceneItems::firstOf<FavoriteButton>(view, false)->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
         f.app.tap(centre + QPointF(-34, 0));
-        QVERIFY(!SceneItems::firstOf<FavoriteButton>(view, false)->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
         QVERIFY(!favorites.checkForFavoriteByRecipeID(MealCategories::DINNER, shared->id()));
     }
 

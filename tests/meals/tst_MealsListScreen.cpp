@@ -102,8 +102,8 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->currentMealCategory(), expected);
         QVERIFY(!view->favoritesOnly());
-        QCOMPARE(SceneItems::firstOf<MealMenu>(view, false)->tab(expected)->isActive(), true);
-        QVERIFY(!SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)->isActive());
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(expected)).selected);
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)).selected);
         if (delay > 0) {
             f.app.advance(delay - 1);
             QVERIFY(view->currentMeals().isEmpty());
@@ -156,7 +156,7 @@ private slots:
         const MealButton* selected = SceneItems::firstOf<MealMenu>(view, false)->tab(expected);
         for (const QString& key : MealCategories::MEALS) {
             const MealButton* tab = SceneItems::firstOf<MealMenu>(view, false)->tab(key);
-            QCOMPARE(tab->isActive(), key == expected);
+            QCOMPARE(bool(SceneItems::accessibleState(tab).selected), key == expected);
             QVERIFY(tab == selected || tab->zValue() < selected->zValue());
         }
     }
@@ -206,15 +206,15 @@ private slots:
         QVERIFY(view->favoritesOnly());
         QCOMPARE(rowIDs(view), QStringList({breakfasts.at(1), breakfasts.at(5)}));
         QVERIFY(view->currentMeals().first()->favoriteShown());
-        QVERIFY(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)->isActive());
-        QVERIFY(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::BREAKFAST)->isActive());
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)).selected);
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::BREAKFAST)).selected);
         QVERIFY(!view->noFavoritesShown());
 
         f.app.tap(tabPoint(MealCategories::FAVORITES));
         f.app.advance(20);
         QVERIFY(!view->favoritesOnly());
         QCOMPARE(rowIDs(view), breakfasts);
-        QVERIFY(!SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)).selected);
     }
 
     void anEmptyFilterIsRefusedWithTheModal()
@@ -234,7 +234,7 @@ private slots:
         f.app.advance(20);
         QVERIFY(view->noFavoritesShown());
         QVERIFY(!view->favoritesOnly());
-        QVERIFY(!SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)).selected);
         QCOMPARE(view->rowContainer(), lunchRows);
         QCOMPARE(rowIDs(view), categoryIDs("lunch"));
 

@@ -102,6 +102,12 @@ public:
         return shown ? shown->row(id) : nullptr;
     }
 
+    // Whether the row's check box shows checked, as assistive technology reads it.
+    bool checked(const QString& type, const QString& id) const
+    {
+        return SceneItems::accessibleState(SceneItems::firstOf<CheckButton>(row(type, id), false)).checked;
+    }
+
     // Canvas point of an item's origin (plus an offset) on the screen.
     QPointF pointOf(const QGraphicsItem* item, const QPointF& offset = QPointF()) const
     {

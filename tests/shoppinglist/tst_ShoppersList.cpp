@@ -199,10 +199,10 @@ private slots:
         QVERIFY(!list.category(AisleOrder::OTHER));
 
         list.tapCheck(DAIRY, id);
-        QVERIFY(list.row(DAIRY, id)->isChecked());
+        QVERIFY(list.checked(DAIRY, id));
         QCOMPARE(share(list), QStringLiteral("Shopping List\n\nDAIRY & EGGS\n2 cups Fat-free milk"));
         QVERIFY(list.restartAndOpen());
-        QVERIFY(list.row(DAIRY, id)->isChecked());
+        QVERIFY(list.checked(DAIRY, id));
 
         list.tapEdit();
         list.app().advance(ShoppingListFixture::SLIDE_MS);

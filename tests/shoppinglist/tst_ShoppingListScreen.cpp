@@ -202,23 +202,23 @@ void TestShoppingListScreen::checkingOffWritesTheFileAtOnce()
 {
     ShoppingListFixture list;
     QVERIFY(list.open(MIXED, {"9"}));
-    QVERIFY(list.row(DAIRY, "9")->isChecked());
+    QVERIFY(list.checked(DAIRY, "9"));
     QVERIFY(SceneItems::firstOf<CheckButton>(list.row(DAIRY, "9"), false)->isOn());
-    QVERIFY(!list.row(PRODUCE, "60")->isChecked());
+    QVERIFY(!list.checked(PRODUCE, "60"));
 
     list.tapCheck(PRODUCE, "60");
     QCOMPARE(list.storedChecks(), (QStringList{"9", "60"}));
-    QVERIFY(list.row(PRODUCE, "60")->isChecked());
+    QVERIFY(list.checked(PRODUCE, "60"));
     QVERIFY(SceneItems::firstOf<CheckButton>(list.row(PRODUCE, "60"), false)->isOn());
 
     list.tapCheck(DAIRY, "9");
     QCOMPARE(list.storedChecks(), (QStringList{"60"}));
-    QVERIFY(!list.row(DAIRY, "9")->isChecked());
+    QVERIFY(!list.checked(DAIRY, "9"));
     QVERIFY(!SceneItems::firstOf<CheckButton>(list.row(DAIRY, "9"), false)->isOn());
 
     QVERIFY(list.restartAndOpen());
-    QVERIFY(list.row(PRODUCE, "60")->isChecked());
-    QVERIFY(!list.row(DAIRY, "9")->isChecked());
+    QVERIFY(list.checked(PRODUCE, "60"));
+    QVERIFY(!list.checked(DAIRY, "9"));
 }
 
 void TestShoppingListScreen::tapsBesideTheControlsDoNothing()
@@ -232,7 +232,7 @@ void TestShoppingListScreen::tapsBesideTheControlsDoNothing()
     list.app().tap(list.pointOf(list.row(PRODUCE, "50"), QPointF(600, 61)));
     list.app().advance(300);
     QCOMPARE(list.storedBytes(), before);
-    QVERIFY(!list.row(PRODUCE, "60")->isChecked());
+    QVERIFY(!list.checked(PRODUCE, "60"));
     QVERIFY(!list.bubble());
     QVERIFY(!list.prompt());
 }
@@ -272,7 +272,7 @@ void TestShoppingListScreen::editModeTurnsEveryTapOnARowIntoDelete()
     QVERIFY(list.prompt());
     QCOMPARE(list.prompt()->promptText(), QStringLiteral("You are about to delete: \rBlueberries"));
     QCOMPARE(list.storedBytes(), before);
-    QVERIFY(!row->isChecked());
+    QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<CheckButton>(row, false)).checked);
     QVERIFY(!list.bubble());
 
     list.tapPromptCancel();
@@ -295,7 +295,7 @@ void TestShoppingListScreen::cancelKeepsTheRowItsCheckAndTheFile()
     list.app().advance(100);
     QVERIFY(!list.prompt());
     QCOMPARE(list.rowIds(PRODUCE), (QStringList{"50", "60", "100"}));
-    QVERIFY(list.row(PRODUCE, "60")->isChecked());
+    QVERIFY(list.checked(PRODUCE, "60"));
     QCOMPARE(list.storedBytes(), before);
     QVERIFY(list.row(PRODUCE, "60")->isEditing());
 }
@@ -364,7 +364,7 @@ void TestShoppingListScreen::aCheckedRowDeletedStaysGoneAfterARestart()
     QVERIFY(list.restartAndOpen());
     QCOMPARE(list.rowIds(PRODUCE), (QStringList{"50", "100"}));
     QCOMPARE(list.storedChecks(), (QStringList{"9"}));
-    QVERIFY(list.row(DAIRY, "9")->isChecked());
+    QVERIFY(list.checked(DAIRY, "9"));
 }
 
 void TestShoppingListScreen::deletingTheLastItemLeavesTheEmptyPage()
@@ -577,8 +577,8 @@ void TestShoppingListScreen::backGoesHomeAndAVisitStartsAfresh()
     QCOMPARE(list.view()->title()->editText(), QStringLiteral("Edit"));
     QVERIFY(!list.row(DAIRY, "9")->isEditing());
     QVERIFY(!list.bubble());
-    QVERIFY(list.row(DAIRY, "10")->isChecked());
-    QVERIFY(!list.row(DAIRY, "9")->isChecked());
+    QVERIFY(list.checked(DAIRY, "10"));
+    QVERIFY(!list.checked(DAIRY, "9"));
 }
 
 void TestShoppingListScreen::aDragDoesNotCheckTheRowItStartedOn()
@@ -599,7 +599,7 @@ void TestShoppingListScreen::aDragDoesNotCheckTheRowItStartedOn()
     list.app().release(check);
     list.app().advance(1000);
     QVERIFY(list.storedChecks().isEmpty());
-    QVERIFY(!list.row(PRODUCE, "60")->isChecked());
+    QVERIFY(!list.checked(PRODUCE, "60"));
 
     // Once the list has come to rest, rows take taps again.
     list.tapCheck(PRODUCE, "60");

@@ -31,6 +31,8 @@ public:
     // The first of itemsOf<QGraphicsObject>(root, visibleOnly) tagged for assistive technology
     // with the name, or none (a control without a text of its own, such as a tap area).
     static QGraphicsObject* withAccessibleName(const QGraphicsItem* root, const QString& name, bool visibleOnly = true);
+    // The state the item shows assistive technology (checked, selected ...); none without a tag.
+    static QAccessible::State accessibleState(const QGraphicsObject* item);
     // The line editor shown under root with the placeholder text, or none.
     static QLineEdit* editorWithPlaceholder(const QGraphicsItem* root, const QString& placeholder);
 };
@@ -88,6 +90,12 @@ inline QGraphicsObject* SceneItems::withAccessibleName(const QGraphicsItem* root
         const AccessibleTag* tag = AccessibleTag::of(item);
         return tag && tag->name() == name;
     }, visibleOnly);
+}
+
+inline QAccessible::State SceneItems::accessibleState(const QGraphicsObject* item)
+{
+    const AccessibleTag* tag = AccessibleTag::of(item);
+    return tag ? tag->state() : QAccessible::State();
 }
 
 inline QLineEdit* SceneItems::editorWithPlaceholder(const QGraphicsItem* root, const QString& placeholder)

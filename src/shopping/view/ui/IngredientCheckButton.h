@@ -62,7 +62,6 @@ public:
     qreal buttonHeight() const { return _buttonHeight; }
     // The row text: the quantity, one blank and the name.
     QString text() const;
-    bool isChecked() const { return _checked; }
     bool isEditing() const { return _editing; }
     bool isRecommendationOpen() const { return _recommendationOpen; }
     // The recommendation text the row was built with (empty when it has no icon).
