@@ -27,6 +27,7 @@ public:
 
     // The white box holding the dialog's content.
     QGraphicsItem* box() const;
+    // Where the box was placed; the layout audit checks the box against it.
     Placement placement() const { return _placement; }
 
 protected:

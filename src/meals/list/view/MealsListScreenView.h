@@ -42,7 +42,8 @@ public:
     QVariantMap place() const override;
     void restorePlace(const QVariantMap& place) override;
 
-    // The category on display, the filter, and whether rows are still being added.
+    // The category on display, the filter, and whether rows are still being added (tests: states
+    // with no item of their own).
     const QString& currentMealCategory() const { return _currentMealCategory; }
     bool favoritesOnly() const { return _favoritesOnly; }
     bool loadingMeals() const { return _loadingMeals; }
