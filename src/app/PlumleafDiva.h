@@ -22,6 +22,7 @@ public:
     explicit PlumleafDiva(Stage* stage);
     ~PlumleafDiva() override;
 
+    // The shell's backdrop (tests: a clip among the screens' clips).
     QGraphicsObject* background() const { return _background; }
 
 private:

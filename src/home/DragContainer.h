@@ -14,6 +14,7 @@ public:
     void setMask(const QRectF& mask);
     void removeMask();
     bool hasMask() const { return !_mask.isNull(); }
+    // Tests: the mask is a rectangle, no item of the scene.
     QRectF mask() const { return _mask; }
 
     QRectF boundingRect() const override { return _mask; }

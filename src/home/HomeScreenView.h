@@ -40,12 +40,10 @@ public:
 
     // Every menu button, fixed ones first, in display order.
     const QList<MenuButton*>& menuButtons() const { return _menuButtons; }
-    // The line naming the next planned meal, or none when nothing is planned.
-    NextMealLine* nextMealLine() const { return _nextMeal; }
-    DragContainer* dragContainer() const { return _dragContainer; }
-    // The scroller, made when the column does not fit, else none.
+    // The scroller, made when the column does not fit, else none (tests: it is not in the scene).
     DragVerticalUtils* scroller() const { return _scroller; }
-    // Whether the screen shows its own background and fill (only when it scrolls).
+    // Whether the screen shows its own background and fill (only when it scrolls); for tests, as
+    // the scene cannot tell its plain rectangles from the column's.
     bool showsBackground() const { return _backgroundShown; }
 
 protected:

@@ -2,11 +2,9 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
+#include "app/factory/view/AppViewFactory.h"
 #include "app/model/AppModel.h"
 #include "app/view/AppScreenModel.h"
-#include "marketing/MarketingScreenView.h"
-#include "marketing/PageStrip.h"
-#include "onboarding/OnboardingScreenView.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/Device.h"
 #include "platform/render/TextField.h"
@@ -76,8 +74,7 @@ void IntroScreenView::doPause()
 
 void IntroScreenView::doResume()
 {
-    _toPrepare = PageStrip::picturesOf(OnboardingScreenView::pageBitmaps().value(0))
-                 + PageStrip::picturesOf(MarketingScreenView::pageBitmaps().value(0));
+    _toPrepare = AppViewFactory::firstBitmaps(AppScreenName::ONBOARDING) + AppViewFactory::firstBitmaps(AppScreenName::MARKETING);
     _preparing.start([this] {
         if (!_toPrepare.isEmpty()) {
             AssetLibrary::prepareBitmap(_toPrepare.takeFirst());

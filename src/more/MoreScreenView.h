@@ -27,9 +27,6 @@ public:
     void passEvent(const QString& event) override;
     QString screenName() const override;
 
-    // The open message or choice, or none.
-    MessageModal* modal() const { return _modal; }
-
 protected:
     void doInit() override;
     void doDispose() override;

@@ -42,11 +42,9 @@ public:
     // The title artwork fills the screen.
     bool coversBackground() const override;
 
-    // The sponsor picture once it has loaded, else none.
-    Bitmap* sponsorImage() const { return _sponsorImage; }
-    // The scroller, made when the picture reaches below the screen, else none.
+    // The scroller, made when the picture reaches below the screen, else none (for tests: it is
+    // not in the scene).
     DragVerticalUtils* scroller() const { return _scroller; }
-    QGraphicsObject* background() const { return _background; }
 
 protected:
     void doInit() override;

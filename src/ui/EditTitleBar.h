@@ -29,8 +29,6 @@ public:
     void startEditing();
     // The control text shown: "Edit", "Done", or "" without the control.
     QString editText() const;
-    // The tap area of the control.
-    Sprite* editArea() const { return _editArea; }
 
 protected:
     // titleText: the bar's title; editableScreen: the name of the screen that gets the

@@ -1,6 +1,5 @@
 #include "ui/MessageModal.h"
 
-#include "app/constants/AppConfig.h"
 #include "platform/access/AccessibleTag.h"
 #include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
@@ -16,7 +15,6 @@ const QColor TEXT_COLOR(0x22, 0x22, 0x22);
 MessageModal::MessageModal(const QString& title, const QString& message, const QStringList& choices,
                            QGraphicsItem* parent)
     : ModalFrame(MODAL_WIDTH, parent)
-    , _message(message)
 {
     QGraphicsItem* content = box();
     auto* heading = new TextField(content);
@@ -51,5 +49,5 @@ MessageModal::MessageModal(const QString& title, const QString& message, const Q
         _buttons << button;
         y += ModalButton::HEIGHT;
     }
-    fitBox(y, AppConfig::BOUNDS_RECT.height());
+    fitBox(y, Placement::Centred);
 }

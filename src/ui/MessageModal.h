@@ -19,12 +19,10 @@ public:
                  QGraphicsItem* parent = nullptr);
 
     const QList<ModalButton*>& buttons() const { return _buttons; }
-    QString message() const { return _message; }
 
 signals:
     void chosen(int index);
 
 private:
     QList<ModalButton*> _buttons;
-    QString _message;
 };

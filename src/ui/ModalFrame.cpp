@@ -30,8 +30,11 @@ QGraphicsItem* ModalFrame::box() const
     return _box;
 }
 
-void ModalFrame::fitBox(qreal height, qreal centreHeight)
+void ModalFrame::fitBox(qreal height, Placement placement)
 {
+    _placement = placement;
+    const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
+    const qreal centreHeight = placement == Placement::Centred ? visibleHeight : visibleHeight * KEYBOARD_FREE_SHARE;
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0, 0, _boxWidth, height), CORNER_RADIUS, CORNER_RADIUS);
     _box->setPath(shape);

@@ -170,7 +170,7 @@ private slots:
 
         QVERIFY(!view->scroller());
         QVERIFY(!view->showsBackground());
-        QVERIFY(!view->dragContainer()->hasMask());
+        QVERIFY(!SceneItems::firstOf<DragContainer>(view, false)->hasMask());
         const MenuButton* last = view->menuButtons().last();
         QCOMPARE(SceneItems::firstOf<HelpButton>(view)->y(), SceneItems::firstOf<MoreButton>(view)->y());
         QCOMPARE(SceneItems::firstOf<MoreButton>(view)->x(), HomeScreenView::MORE_X);
@@ -179,7 +179,7 @@ private slots:
         // A swipe moves nothing and the buttons still take taps.
         app.drag(QPointF(320, 900), QPointF(320, 500), 200);
         app.advance(1000);
-        QCOMPARE(view->dragContainer()->y(), 0.0);
+        QCOMPARE(SceneItems::firstOf<DragContainer>(view, false)->y(), 0.0);
         app.tap(centreOf(app, last));
         QCOMPARE(BrowserOpener::opened(), QStringList{"https://links.example/blog"});
     }
@@ -193,11 +193,12 @@ private slots:
         QVERIFY(view->scroller());
         QVERIFY(view->showsBackground());
         // The mask spans the visible width and the whole column, down to the small buttons.
-        const QRectF mask = view->dragContainer()->mask();
+        const QRectF mask = SceneItems::firstOf<DragContainer>(view, false)->mask();
         QCOMPARE(mask.topLeft(), QPointF(0, 0));
         QCOMPARE(mask.width(), 640.0);
         QVERIFY(mask.height() > AppConfig::BOUNDS_RECT.height());
-        QVERIFY(mask.height() >= SceneItems::firstOf<HelpButton>(view)->mapToItem(view->dragContainer(), QPointF(0, HelpButton::HEIGHT)).y());
+        const DragContainer* column = SceneItems::firstOf<DragContainer>(view, false);
+        QVERIFY(mask.height() >= SceneItems::firstOf<HelpButton>(view)->mapToItem(column, QPointF(0, HelpButton::HEIGHT)).y());
         app.savePng(QStringLiteral("home_640x960_top"));
 
         // Pressing a button, then dragging: the button lets go of its pressed look.
@@ -217,8 +218,8 @@ private slots:
         app.release(start - QPointF(0, 600));
         app.advance(5000);
 
-        const qreal overlap = view->dragContainer()->mask().height() - AppConfig::BOUNDS_RECT.height();
-        QCOMPARE(view->dragContainer()->y(), -overlap);
+        const qreal overlap = SceneItems::firstOf<DragContainer>(view, false)->mask().height() - AppConfig::BOUNDS_RECT.height();
+        QCOMPARE(SceneItems::firstOf<DragContainer>(view, false)->y(), -overlap);
         QCOMPARE(app.currentScreenName(), AppScreenName::HOME);
         app.savePng(QStringLiteral("home_640x960_scrolled"));
 

@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "SceneItems.h"
 #include "StandInScreens.h"
 
 #include "app/constants/AppConfig.h"
@@ -66,7 +67,7 @@ private slots:
         plan(TODAY.addDays(-1), MealCategories::LUNCH);
         HomeScreenView* view = home(app);
         QVERIFY(view);
-        QVERIFY(!view->nextMealLine());
+        QVERIFY(!SceneItems::firstOf<NextMealLine>(view, false));
     }
 
     void theLineNamesTheNextPlannedDay()
@@ -78,19 +79,19 @@ private slots:
         const QString dinner = plan(later, MealCategories::DINNER);
         const QString breakfast = plan(later, MealCategories::BREAKFAST);
         QVERIFY(dinner != breakfast);
-        QCOMPARE(home(app)->nextMealLine()->text(), QStringLiteral("Wed, Jun 25: ") + breakfast + " and 1 more meal");
+        QCOMPARE(SceneItems::firstOf<NextMealLine>(home(app), false)->text(), QStringLiteral("Wed, Jun 25: ") + breakfast + " and 1 more meal");
 
         const QString lunch = plan(TODAY.addDays(1), MealCategories::LUNCH);
-        QCOMPARE(home(app)->nextMealLine()->text(), QStringLiteral("Tomorrow: ") + lunch);
+        QCOMPARE(SceneItems::firstOf<NextMealLine>(home(app), false)->text(), QStringLiteral("Tomorrow: ") + lunch);
 
         plan(TODAY, MealCategories::DINNER);
         plan(TODAY, MealCategories::LUNCH);
         const QString todays = plan(TODAY, MealCategories::BREAKFAST);
         HomeScreenView* view = home(app);
-        QCOMPARE(view->nextMealLine()->text(), QStringLiteral("Today: ") + todays + " and 2 more meals");
+        QCOMPARE(SceneItems::firstOf<NextMealLine>(view, false)->text(), QStringLiteral("Today: ") + todays + " and 2 more meals");
 
         // A tap opens the meal calendar on that day.
-        NextMealLine* line = view->nextMealLine();
+        NextMealLine* line = SceneItems::firstOf<NextMealLine>(view, false);
         app.tap(line->mapToItem(view, line->childrenBoundingRect().center()));
         app.advance(500);
         QCOMPARE(app.currentScreenName(), AppScreenName::MEALS_CALENDAR);

@@ -9,6 +9,7 @@
 #include "home/MoreButton.h"
 #include "more/MoreScreenView.h"
 #include "platform/Clock.h"
+#include "platform/render/TextField.h"
 #include "platform/DebugLog.h"
 #include "ui/MessageModal.h"
 #include "ui/ModalButton.h"
@@ -95,7 +96,7 @@ std::shared_ptr<const Recipe> oatmeal()
 
 void tapChoice(AppHarness& app, MoreScreenView* more, const QString& text)
 {
-    for (ModalButton* button : more->modal()->buttons()) {
+    for (ModalButton* button : SceneItems::firstOf<MessageModal>(more)->buttons()) {
         if (button->text() == text) {
             app.tap(canvasCentre(app, button));
             app.advance(200);
@@ -112,11 +113,11 @@ QByteArray exportAtMealTimes(AppHarness& app, MoreScreenView* more, const QStrin
     tapText(app, QStringLiteral("Export Meal Plan to Calendar"));
     app.advance(200);
     tapChoice(app, more, QStringLiteral("This Week"));
-    if (more->modal()->message() != QStringLiteral("One event a day, or each meal at its time of day?")) {
+    if (!SceneItems::withText<TextField>(SceneItems::firstOf<MessageModal>(more), QStringLiteral("One event a day, or each meal at its time of day?"))) {
         return QByteArray();
     }
     tapChoice(app, more, QStringLiteral("At Meal Times"));
-    if (more->modal()->message() != QStringLiteral("Open the file to add your planned meals to your calendar.")) {
+    if (!SceneItems::withText<TextField>(SceneItems::firstOf<MessageModal>(more), QStringLiteral("Open the file to add your planned meals to your calendar."))) {
         return QByteArray();
     }
     tapChoice(app, more, QStringLiteral("OK"));

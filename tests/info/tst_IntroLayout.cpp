@@ -2,18 +2,24 @@
 
 #include "app/constants/AppScreenName.h"
 #include "intro/IntroScreenView.h"
+#include "marketing/MarketingScreenView.h"
+#include "onboarding/OnboardingScreenView.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/RenderBudget.h"
 #include "platform/render/TextField.h"
 
 using namespace info;
 
-// The intro's question, buttons and book placed by the visible area of each device.
+// The intro's question, buttons and book placed by the visible area of each device, and the
+// tours' first pages drawn while the question waits.
 class TestIntroLayout : public QObject
 {
     Q_OBJECT
 private slots:
     void placesFollowTheVisibleArea_data();
     void placesFollowTheVisibleArea();
+    void bothToursFirstPagesAreDrawnAhead();
 };
 
 void TestIntroLayout::placesFollowTheVisibleArea_data()
@@ -66,6 +72,21 @@ void TestIntroLayout::placesFollowTheVisibleArea()
     const qreal questionBottom = question->y() + question->height();
     QVERIFY(qAbs(bookRect.center().y() - (questionBottom + yes->y()) / 2) < 1e-6);
     QVERIFY(bookRect.top() > questionBottom);
+}
+
+void TestIntroLayout::bothToursFirstPagesAreDrawnAhead()
+{
+    // Nothing kept from the runs before.
+    AssetLibrary::setBitmapCacheLimit(0);
+    AssetLibrary::setBitmapCacheLimit(RenderBudget::BITMAP_CACHE_KIB);
+    AppHarness app;
+    passTitle(app);
+    QCOMPARE(app.currentScreenName(), AppScreenName::INTRO);
+    // Both are kept already: drawing them again keeps nothing more.
+    const qsizetype kept = AssetLibrary::keptBitmapKib();
+    AssetLibrary::prepareBitmap(OnboardingScreenView::pageBitmaps().value(0));
+    AssetLibrary::prepareBitmap(MarketingScreenView::pageBitmaps().value(0));
+    QCOMPARE(AssetLibrary::keptBitmapKib(), kept);
 }
 
 QTEST_MAIN(TestIntroLayout)

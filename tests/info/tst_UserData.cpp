@@ -14,6 +14,7 @@
 #include "home/MoreButton.h"
 #include "more/MoreScreenView.h"
 #include "platform/Clock.h"
+#include "platform/render/TextField.h"
 #include "platform/LocalStore.h"
 #include "shopping/view/ui/IngredientCheckButton.h"
 #include "ui/MessageModal.h"
@@ -38,7 +39,7 @@ void tapRow(AppHarness& app, MoreScreenView* more, const QString& text)
 
 void tapChoice(AppHarness& app, MoreScreenView* more, int choice)
 {
-    app.tap(canvasCentre(app, more->modal()->buttons().at(choice)));
+    app.tap(canvasCentre(app, SceneItems::firstOf<MessageModal>(more)->buttons().at(choice)));
     app.advance(200);
 }
 
@@ -99,11 +100,11 @@ private slots:
         ScriptedFileChooser::current().path = path;
 
         tapRow(app, more, QStringLiteral("Export Meal Plan to Calendar"));
-        QVERIFY(more->modal());
+        QVERIFY(SceneItems::firstOf<MessageModal>(more));
         tapChoice(app, more, 0);
         tapChoice(app, more, 0);  // all-day events
         QCOMPARE(ScriptedFileChooser::current().suggestedNames, QStringList{"Plumleaf Diva Meal Plan.ics"});
-        QCOMPARE(more->modal()->message(), QStringLiteral("Open the file to add your planned meals to your calendar."));
+        QVERIFY(SceneItems::withText<TextField>(SceneItems::firstOf<MessageModal>(more), QStringLiteral("Open the file to add your planned meals to your calendar.")));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -139,7 +140,7 @@ private slots:
         const QString path = app.storagePath() + QStringLiteral("/backup.json");
         ScriptedFileChooser::current().path = path;
         tapRow(app, more, QStringLiteral("Back Up My Data"));
-        QCOMPARE(more->modal()->message(), QStringLiteral("Your favorites, meal plan and shopping list are saved."));
+        QVERIFY(SceneItems::withText<TextField>(SceneItems::firstOf<MessageModal>(more), QStringLiteral("Your favorites, meal plan and shopping list are saved.")));
         tapChoice(app, more, 0);
 
         // Wiped: everything starts over.
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(stores() != before);
 
         tapRow(app, more, QStringLiteral("Restore from Backup"));
-        QCOMPARE(more->modal()->message(), QStringLiteral("Your favorites, meal plan and shopping list are back."));
+        QVERIFY(SceneItems::withText<TextField>(SceneItems::firstOf<MessageModal>(more), QStringLiteral("Your favorites, meal plan and shopping list are back.")));
         QCOMPARE(stores(), before);
         // The next screen shows the restored list at once, from its manager.
         tapChoice(app, more, 0);
@@ -208,7 +209,7 @@ private slots:
         ScriptedFileChooser::current().path = path;
 
         tapRow(app, more, QStringLiteral("Restore from Backup"));
-        QCOMPARE(more->modal()->message(), message);
+        QVERIFY(SceneItems::withText<TextField>(SceneItems::firstOf<MessageModal>(more), message));
         QCOMPARE(stores(), before);
         QVERIFY(!QFile::exists(app.storagePath() + QStringLiteral("/before-restore-1.json")));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppHarness.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppScreenName.h"
 #include "app/constants/SessionActivity.h"
@@ -77,7 +78,7 @@ public:
     }
 
     MealsCalendarScreenView* view() const { return dynamic_cast<MealsCalendarScreenView*>(app.currentView()); }
-    MealsDay* day() const { return view()->dayPlan(); }
+    MealsDay* day() const { return SceneItems::firstOf<MealsDay>(view(), false); }
     MealSection* section(const QString& key) const { return day()->section(key); }
 
     // Plans a recipe straight into the store.
@@ -120,7 +121,12 @@ public:
         return pointOf(view()->currentWeek()->cells().at(weekday), QPointF(CalendarDate::WIDTH / 2, 20));
     }
 
-    QPointF editPoint() const { return pointOf(view()->title()->editArea(), QPointF(75, 54)); }
+    // The title bar's Edit control, which says Done in edit mode.
+    QPointF editPoint() const
+    {
+        const QGraphicsObject* edit = SceneItems::withAccessibleName(view()->title(), QStringLiteral("Edit"));
+        return pointOf(edit ? edit : SceneItems::withAccessibleName(view()->title(), QStringLiteral("Done")), QPointF(75, 54));
+    }
 
     void tapSection(const QString& key) { app.tap(sectionPoint(key)); }
     void tapDay(int weekday) { app.tap(dayPoint(weekday)); }

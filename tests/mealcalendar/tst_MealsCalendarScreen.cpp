@@ -1,4 +1,5 @@
 #include "MealCalendarFixture.h"
+#include "SceneItems.h"
 
 #include "app/constants/MealCategories.h"
 #include "home/HomeScreenView.h"
@@ -30,7 +31,7 @@ QStringList looks(const MealsDay* day)
         if (section->isFilled()) {
             result << QStringLiteral("row");
         } else {
-            result << (section->addButton()->isVisible() ? QStringLiteral("add") : QStringLiteral("hint"));
+            result << (SceneItems::firstOf<mealcalendar::AddButton>(section, false)->isVisible() ? QStringLiteral("add") : QStringLiteral("hint"));
         }
     }
     return result;
@@ -232,7 +233,7 @@ void TestMealsCalendarScreen::addingFromTheDetailScreenEndToEnd()
     f.app.advance(F::SLIDE_MS);
     auto* detail = dynamic_cast<MealsDetailScreenView*>(f.app.currentView());
     QVERIFY(detail);
-    f.app.tap(centreOf(f, detail->addButton()));
+    f.app.tap(centreOf(f, SceneItems::firstOf<AddButton>(detail, false)));
     f.app.advance(F::SLIDE_MS);
     QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_CALENDAR);
     QCOMPARE(SessionManager::activity(), SessionActivity::ADD_MEAL);
@@ -269,7 +270,7 @@ void TestMealsCalendarScreen::seekingEndToEnd()
     auto* detail = dynamic_cast<MealsDetailScreenView*>(f.app.currentView());
     QVERIFY(detail);
     QCOMPARE(SessionManager::activity(), SessionActivity::SEEKING_MEAL);
-    f.app.tap(centreOf(f, detail->addButton()));
+    f.app.tap(centreOf(f, SceneItems::firstOf<AddButton>(detail, false)));
     f.app.advance(F::SLIDE_MS);
 
     MealsCalendarScreenView* view = f.view();

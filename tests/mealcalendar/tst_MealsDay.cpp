@@ -1,4 +1,5 @@
 #include "CalendarStage.h"
+#include "SceneItems.h"
 
 #include "app/model/RecipeManager.h"
 #include "app/model/IngredientManager.h"
@@ -16,10 +17,10 @@ namespace {
 // What a place shows: "row", "add" (the add button) or "hint".
 QString shown(const MealSection* section)
 {
-    if (section->mealRow() && section->mealRow()->isVisible()) {
+    if (SceneItems::firstOf<MealInfoLine>(section)) {
         return QStringLiteral("row");
     }
-    if (section->addButton()->isVisible()) {
+    if (SceneItems::firstOf<mealcalendar::AddButton>(section, false)->isVisible()) {
         return QStringLiteral("add");
     }
     return section->hint()->isVisible() ? QStringLiteral("hint") : QStringLiteral("nothing");
@@ -112,12 +113,12 @@ void TestMealsDay::placesAndTheirTexts()
     QCOMPARE(section->category(), category);
     QCOMPARE(section->position(), position);
     QCOMPARE(section->hint()->text(), hint);
-    QCOMPARE(section->addButton()->text(), add);
+    QCOMPARE(SceneItems::firstOf<mealcalendar::AddButton>(section, false)->text(), add);
     // A new place is empty and disabled: it shows its hint and takes no tap.
     QVERIFY(!section->isFilled());
     QVERIFY(!section->isEnabled());
     QCOMPARE(shown(section), "hint");
-    QCOMPARE(section->addButton()->pos(), QPointF(37, 90));
+    QCOMPARE(SceneItems::firstOf<mealcalendar::AddButton>(section, false)->pos(), QPointF(37, 90));
     QCOMPARE(section->deleteIcon()->x(), -40.0);
 }
 
@@ -145,7 +146,7 @@ void TestMealsDay::plannedPlacesShowTheirRows()
     DayOnStage plan({{"lunch", "1003"}, {"snack3", "1041"}, {"unknown", "1000"}});
     plan.day->enableAll();
     QCOMPARE(shownAll(plan.day), (QStringList{"add", "row", "add", "add", "add", "row"}));
-    const MealInfoLine* row = plan.day->section("lunch")->mealRow();
+    const MealInfoLine* row = SceneItems::firstOf<MealInfoLine>(plan.day->section("lunch"), false);
     QCOMPARE(row->mealRecipe()->id(), "1003");
     QCOMPARE(row->y(), 2.0);
     QVERIFY(!row->isEnabled());
@@ -266,13 +267,13 @@ void TestMealsDay::unselectClearsPressedLooks()
     plan.day->enableAll();
     const QPointF button = plan.day->section("breakfast")->mapToScene(QPointF(320, 134));
     plan.stage.stage()->press(button);
-    QVERIFY(plan.day->section("breakfast")->addButton()->isPressed());
+    QVERIFY(SceneItems::firstOf<mealcalendar::AddButton>(plan.day->section("breakfast"), false)->isPressed());
     plan.day->unselect();
-    QVERIFY(!plan.day->section("breakfast")->addButton()->isPressed());
+    QVERIFY(!SceneItems::firstOf<mealcalendar::AddButton>(plan.day->section("breakfast"), false)->isPressed());
     plan.stage.stage()->press(button);
     // Lifted anywhere, the button looks normal again.
     plan.stage.stage()->release(QPointF(5, 5));
-    QVERIFY(!plan.day->section("breakfast")->addButton()->isPressed());
+    QVERIFY(!SceneItems::firstOf<mealcalendar::AddButton>(plan.day->section("breakfast"), false)->isPressed());
 }
 
 QTEST_MAIN(TestMealsDay)

@@ -1,4 +1,5 @@
 #include "MealsFixture.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/MealCategories.h"
@@ -58,13 +59,13 @@ private slots:
         }
         QVERIFY(recipe);
         auto* view = openDetail(f, recipe);
-        const QStringList texts = view->ingredientList()->texts();
+        const QStringList texts = SceneItems::firstOf<IngredientListView>(view, false)->texts();
         QCOMPARE(texts.size(), recipe->fixedIngredients().size());
         QVERIFY(!texts.contains(MealIngredientLines::CHOOSE_HEADING));
         // Between the name and the button.
         const qreal nameBottom = view->nameField()->y() + view->nameField()->textHeight();
-        QCOMPARE(view->ingredientList()->y(), nameBottom + 15);
-        QCOMPARE(view->ingredientList()->y() + view->ingredientList()->windowHeight(), view->addButton()->y() - 15);
+        QCOMPARE(SceneItems::firstOf<IngredientListView>(view, false)->y(), nameBottom + 15);
+        QCOMPARE(SceneItems::firstOf<IngredientListView>(view, false)->y() + SceneItems::firstOf<IngredientListView>(view, false)->windowHeight(), SceneItems::firstOf<AddButton>(view, false)->y() - 15);
     }
 
     void aMealWithChoicesListsEachStepAndThenTheChosenOption()
@@ -77,16 +78,16 @@ private slots:
             "0.5 Apple",  "1 Peach",             "2 tbsp. Raisins",      "1/4 cup Dried apricots",
         };
         const QStringList unchosen = OATMEAL_FIXED + QStringList{"Choose one:"} + options;
-        QCOMPARE(view->ingredientList()->texts(), unchosen);
+        QCOMPARE(SceneItems::firstOf<IngredientListView>(view, false)->texts(), unchosen);
 
         // Choosing blueberries shows them alone under the step.
-        f.app.tap(f.centreOf(view->addButton()));
-        QVERIFY(view->optionSelector());
-        const OptionButton* blueberries = view->optionSelector()->optionButtons().at(1);
+        f.app.tap(f.centreOf(SceneItems::firstOf<AddButton>(view, false)));
+        QVERIFY(SceneItems::firstOf<OptionSelector>(view, false));
+        const OptionButton* blueberries = SceneItems::firstOf<OptionSelector>(view, false)->optionButtons().at(1);
         f.app.tap(f.centreOf(blueberries));
         f.app.advance(100);
         const QStringList chosen = OATMEAL_FIXED + QStringList{"Your choice:", "1/2 cup Blueberries"};
-        QCOMPARE(view->ingredientList()->texts(), chosen);
+        QCOMPARE(SceneItems::firstOf<IngredientListView>(view, false)->texts(), chosen);
     }
 
     void aLaterStepStillOffersItsOptionsWhileAnEarlierOneIsChosen()
@@ -101,22 +102,22 @@ private slots:
         }
         QVERIFY(recipe);
         auto* view = openDetail(f, recipe);
-        f.app.tap(f.centreOf(view->addButton()));
-        f.app.tap(f.centreOf(view->optionSelector()->optionButtons().first()));
+        f.app.tap(f.centreOf(SceneItems::firstOf<AddButton>(view, false)));
+        f.app.tap(f.centreOf(SceneItems::firstOf<OptionSelector>(view, false)->optionButtons().first()));
         f.app.advance(100);
         // Step 2 is open over the screen; behind it step 1 shows its choice.
-        QVERIFY(view->optionSelector());
-        const QStringList texts = view->ingredientList()->texts();
+        QVERIFY(SceneItems::firstOf<OptionSelector>(view, false));
+        const QStringList texts = SceneItems::firstOf<IngredientListView>(view, false)->texts();
         const qsizetype chosen = texts.indexOf(QStringLiteral("Your choice:"));
         QVERIFY(chosen >= 0);
         QCOMPARE(texts.indexOf(QStringLiteral("Choose one:")), chosen + 2);
         QCOMPARE(texts.size(), chosen + 3 + recipe->getOptionSetByNumber(2).size());
 
         // Back to step 1 forgets the choice again.
-        QVERIFY(view->optionSelector()->backButton());
-        f.app.tap(f.centreOf(view->optionSelector()->backButton()));
+        QVERIFY(SceneItems::withText<ModalButton>(SceneItems::firstOf<OptionSelector>(view, false), QStringLiteral("Back"), false));
+        f.app.tap(f.centreOf(SceneItems::withText<ModalButton>(SceneItems::firstOf<OptionSelector>(view, false), QStringLiteral("Back"), false)));
         f.app.advance(100);
-        QCOMPARE(view->ingredientList()->texts().count(QStringLiteral("Choose one:")), 2);
+        QCOMPARE(SceneItems::firstOf<IngredientListView>(view, false)->texts().count(QStringLiteral("Choose one:")), 2);
     }
 
     // Options of several ingredients are named as the selector names them, above their lines.
@@ -125,7 +126,7 @@ private slots:
         MealsFixture f;
         auto* view = openDetail(f, recipeNamed(QStringLiteral("Deli Sandwich")));
         QVERIFY(view);
-        const QStringList texts = view->ingredientList()->texts();
+        const QStringList texts = SceneItems::firstOf<IngredientListView>(view, false)->texts();
         for (const QString& name : {QStringLiteral("Turkey & Swiss"), QStringLiteral("Ham & Cheese")}) {
             const qsizetype at = texts.indexOf(name);
             QVERIFY2(at >= 0, qPrintable(name));
@@ -134,7 +135,7 @@ private slots:
         }
         // A single-ingredient option stays one line.
         auto* oatmeal = openDetail(f, recipeNamed(QStringLiteral("Cinnamon Oatmeal with Fruit")));
-        QVERIFY(!oatmeal->ingredientList()->texts().contains(QStringLiteral("1/2 banana, sliced")));
+        QVERIFY(!SceneItems::firstOf<IngredientListView>(oatmeal, false)->texts().contains(QStringLiteral("1/2 banana, sliced")));
     }
 
     // A window whose lines go on past an end says so with a fade at that end, on short and
@@ -153,7 +154,7 @@ private slots:
         device.screen = screen;
         MealsFixture f(device);
         auto* view = openDetail(f, recipeNamed(QStringLiteral("Cinnamon Oatmeal with Fruit")));
-        IngredientListView* list = view->ingredientList();
+        IngredientListView* list = SceneItems::firstOf<IngredientListView>(view, false);
         QVERIFY(list->listHeight() > list->windowHeight());
         QVERIFY(list->fadesBelow());
         QVERIFY(!list->fadesAbove());
@@ -186,16 +187,16 @@ private slots:
                 continue;
             }
             auto* view = openDetail(f, recipe);
-            f.app.tap(f.centreOf(view->addButton()));
+            f.app.tap(f.centreOf(SceneItems::firstOf<AddButton>(view, false)));
             f.app.advance(100);
-            f.app.tap(f.centreOf(view->optionSelector()->optionButtons().first()));
+            f.app.tap(f.centreOf(SceneItems::firstOf<OptionSelector>(view, false)->optionButtons().first()));
             f.app.advance(100);
-            OptionSelector* selector = view->optionSelector();
-            QVERIFY(selector && selector->cancelButton());
+            OptionSelector* selector = SceneItems::firstOf<OptionSelector>(view, false);
+            QVERIFY(selector && SceneItems::withText<ModalButton>(selector, QStringLiteral("Cancel"), false));
             const QRectF box = selector->panel()->mapRectToItem(view, selector->panel()->childrenBoundingRect());
             QVERIFY2(box.top() >= 0 && box.bottom() <= AppConfig::BOUNDS_RECT.height(),
                      qPrintable(recipe->name() + QStringLiteral(": %1..%2").arg(box.top()).arg(box.bottom())));
-            f.app.tap(f.centreOf(selector->cancelButton()));
+            f.app.tap(f.centreOf(SceneItems::withText<ModalButton>(selector, QStringLiteral("Cancel"), false)));
             f.app.advance(100);
         }
     }
@@ -204,10 +205,10 @@ private slots:
     {
         MealsFixture f;
         auto* view = openDetail(f, recipeNamed(QStringLiteral("Cinnamon Oatmeal with Fruit")));
-        IngredientListView* list = view->ingredientList();
+        IngredientListView* list = SceneItems::firstOf<IngredientListView>(view, false);
         QVERIFY(list->listHeight() > list->windowHeight());
         const QPointF namePos = view->nameField()->pos();
-        const QPointF buttonPos = view->addButton()->pos();
+        const QPointF buttonPos = SceneItems::firstOf<AddButton>(view, false)->pos();
         const QPointF inList(320, list->y() + list->windowHeight() - 10);
 
         f.app.drag(inList, inList - QPointF(0, 200), 1000);
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(list->list()->y() < 0);
         QVERIFY(list->list()->y() >= list->windowHeight() - list->listHeight() - 0.5);
         QCOMPARE(view->nameField()->pos(), namePos);
-        QCOMPARE(view->addButton()->pos(), buttonPos);
+        QCOMPARE(SceneItems::firstOf<AddButton>(view, false)->pos(), buttonPos);
         QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_DETAIL);
     }
 };

@@ -14,6 +14,7 @@
 #include "platform/DebugLog.h"
 #include "platform/KeyInput.h"
 #include "platform/render/TextField.h"
+#include "meals/view/modal/OptionSelector.h"
 
 #include <QGraphicsRectItem>
 #include <QPainter>
@@ -73,16 +74,16 @@ private slots:
         QCOMPARE(view->nameField()->text(), recipe->name());
         QCOMPARE(view->nameField()->pos(), QPointF(45, 108 + 629 + 15));
         QCOMPARE(view->nameField()->width(), 545.0);
-        QCOMPARE(view->addButton()->text(), QStringLiteral("Add This Meal"));
-        QCOMPARE(view->addButton()->pos(), QPointF((640 - 566) / 2.0, 1136 - 1.2 * 84));
+        QCOMPARE(SceneItems::firstOf<AddButton>(view, false)->text(), QStringLiteral("Add This Meal"));
+        QCOMPARE(SceneItems::firstOf<AddButton>(view, false)->pos(), QPointF((640 - 566) / 2.0, 1136 - 1.2 * 84));
         QVERIFY(view->picture());
         QCOMPARE(view->picture()->pos(), QPointF(0, 108));
         QCOMPARE(view->picture()->boundingRect().size(), QSizeF(640, 629));
         // The toggle's centre sits half its size in from the picture's lower right corner.
-        const QSizeF toggle = view->favoriteButton()->imageSize();
-        QCOMPARE(view->favoriteButton()->pos(),
+        const QSizeF toggle = SceneItems::firstOf<FavoriteButton>(view, false)->imageSize();
+        QCOMPARE(SceneItems::firstOf<FavoriteButton>(view, false)->pos(),
                  QPointF(640 - toggle.width() / 2, 108 + 629 - toggle.height() / 2));
-        QVERIFY(view->favoriteButton()->isActive());
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
         QVERIFY(!view->pictureBand()->isVisible());
         QCOMPARE(SceneItems::firstOf<MealsTitleView>(view)->text(), QStringLiteral("Meals & Snacks"));
         QCOMPARE(SceneItems::firstOf<MealsTitleView>(view)->titleName(), QStringLiteral("meals"));
@@ -98,11 +99,11 @@ private slots:
         QVERIFY(DebugLog::contains(QStringLiteral("assets/description/") + recipe->artSrcName() + ".jpg"));
         QCOMPARE(view->nameField()->y(), 752.0);
         // The toggle stays reachable in the picture area's lower right corner.
-        const QSizeF toggle = view->favoriteButton()->imageSize();
-        QCOMPARE(view->favoriteButton()->pos(),
+        const QSizeF toggle = SceneItems::firstOf<FavoriteButton>(view, false)->imageSize();
+        QCOMPARE(SceneItems::firstOf<FavoriteButton>(view, false)->pos(),
                  QPointF(640 - toggle.width() / 2, 108 + 629 - toggle.height() / 2));
-        f.app.tap(f.centreOf(view->favoriteButton()));
-        QVERIFY(view->favoriteButton()->isActive());
+        f.app.tap(f.centreOf(SceneItems::firstOf<FavoriteButton>(view, false)));
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
     }
 
     void onAVeryShortScreenTheNameMovesUpOverTheCoveredPicture()
@@ -117,19 +118,19 @@ private slots:
         auto* view = openDetail(f, recipe, MealCategories::SNACKS);
         const qreal pictureHeight = 201;
 
-        const qreal buttonTop = view->addButton()->y();
+        const qreal buttonTop = SceneItems::firstOf<AddButton>(view, false)->y();
         QCOMPARE(buttonTop, 640 - 1.2 * 84);
         // The name keeps room for three lines of ingredients above the button.
         const qreal listRoom = 15 + 120;
         const qreal overlap = 108 + pictureHeight + 15 + view->nameField()->textHeight() + listRoom - buttonTop + 15;
         QVERIFY(overlap > 0);
         QCOMPARE(bottomOf(view->nameField()), buttonTop - 15 - listRoom);
-        QCOMPARE(view->ingredientList()->y(), bottomOf(view->nameField()) + 15);
-        QCOMPARE(view->ingredientList()->windowHeight(), 120.0);
+        QCOMPARE(SceneItems::firstOf<IngredientListView>(view, false)->y(), bottomOf(view->nameField()) + 15);
+        QCOMPARE(SceneItems::firstOf<IngredientListView>(view, false)->windowHeight(), 120.0);
         QCOMPARE(view->picture()->boundingRect().height(), pictureHeight);
         QCOMPARE(view->picture()->y(), 108 - overlap / 2);
-        const QSizeF toggle = view->favoriteButton()->imageSize();
-        QCOMPARE(view->favoriteButton()->y(), 108 + pictureHeight - toggle.height() / 2 - overlap);
+        const QSizeF toggle = SceneItems::firstOf<FavoriteButton>(view, false)->imageSize();
+        QCOMPARE(SceneItems::firstOf<FavoriteButton>(view, false)->y(), 108 + pictureHeight - toggle.height() / 2 - overlap);
         // A white band covers the picture's lowest strip, from half the overlap above its bottom.
         const qreal pictureBottom = view->picture()->y() + pictureHeight;
         QVERIFY(view->pictureBand()->isVisible());
@@ -184,7 +185,7 @@ private slots:
         const qreal windowBottom = list->mapToScene(QPointF(0, list->windowHeight())).y();
         const qreal headingBottom = heading->mapToScene(QPointF(0, heading->textHeight())).y();
         QVERIFY(headingBottom <= windowBottom - IngredientListView::FADE_HEIGHT);
-        QVERIFY(view->addButton()->y() + AddButton::HEIGHT <= AppConfig::BOUNDS_RECT.height());
+        QVERIFY(SceneItems::firstOf<AddButton>(view, false)->y() + AddButton::HEIGHT <= AppConfig::BOUNDS_RECT.height());
     }
 
     void theButtonStaysOnScreen_data()
@@ -206,20 +207,20 @@ private slots:
         device.screen = screen;
         MealsFixture f(device);
         auto* view = openDetail(f, withoutChoices(), MealCategories::BREAKFAST);
-        QCOMPARE(qRound(view->addButton()->y() * 100), qRound(expectedTop * 100));
+        QCOMPARE(qRound(SceneItems::firstOf<AddButton>(view, false)->y() * 100), qRound(expectedTop * 100));
     }
 
     void theAddButtonDarkensWhilePressedWhereverTheFingerLeaves()
     {
         MealsFixture f;
         auto* view = openDetail(f, withoutChoices(), MealCategories::BREAKFAST);
-        const QPointF button = f.centreOf(view->addButton());
+        const QPointF button = f.centreOf(SceneItems::firstOf<AddButton>(view, false));
 
         f.app.press(button);
-        QVERIFY(view->addButton()->pressed());
+        QVERIFY(SceneItems::firstOf<AddButton>(view, false)->pressed());
         f.app.move(QPointF(320, 400));
         f.app.release(QPointF(320, 400));
-        QVERIFY(!view->addButton()->pressed());
+        QVERIFY(!SceneItems::firstOf<AddButton>(view, false)->pressed());
         f.app.advance(MealsFixture::SLIDE_MS);
         QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_DETAIL);
     }
@@ -241,8 +242,8 @@ private slots:
         FavoriteManager::getInstance().addFavorite(MealCategories::LUNCH, recipe->id());
         auto* view = openDetail(f, recipe, MealCategories::LUNCH, activity);
 
-        f.app.tap(f.centreOf(view->addButton()));
-        QVERIFY(!view->optionSelector());
+        f.app.tap(f.centreOf(SceneItems::firstOf<AddButton>(view, false)));
+        QVERIFY(!SceneItems::firstOf<OptionSelector>(view, false));
         f.app.advance(MealsFixture::SLIDE_MS);
         QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_CALENDAR);
         QVERIFY(SessionManager::meal().has_value());
@@ -259,20 +260,20 @@ private slots:
         const auto shared = RecipeManager::getInstance().getRecipesByCategory(MealCategories::DINNER).first();
         QVERIFY(shared->category().contains(QStringLiteral("Lunch")));
         auto* view = openDetail(f, shared, MealCategories::DINNER);
-        QVERIFY(!view->favoriteButton()->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
 
-        f.app.tap(f.centreOf(view->favoriteButton()));
-        QVERIFY(view->favoriteButton()->isActive());
+        f.app.tap(f.centreOf(SceneItems::firstOf<FavoriteButton>(view, false)));
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
         FavoriteManager& favorites = FavoriteManager::getInstance();
         QVERIFY(favorites.checkForFavoriteByRecipeID(MealCategories::DINNER, shared->id()));
         QVERIFY(!favorites.checkForFavoriteByRecipeID(MealCategories::LUNCH, shared->id()));
 
         // The hit area is 64 units square around the toggle's centre.
-        const QPointF centre = f.centreOf(view->favoriteButton());
+        const QPointF centre = f.centreOf(SceneItems::firstOf<FavoriteButton>(view, false));
         f.app.tap(centre + QPointF(-31, 31));
-        QVERIFY(!view->favoriteButton()->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
         f.app.tap(centre + QPointF(-34, 0));
-        QVERIFY(!view->favoriteButton()->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<FavoriteButton>(view, false)).checked);
         QVERIFY(!favorites.checkForFavoriteByRecipeID(MealCategories::DINNER, shared->id()));
     }
 

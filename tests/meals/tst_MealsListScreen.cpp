@@ -102,8 +102,8 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->currentMealCategory(), expected);
         QVERIFY(!view->favoritesOnly());
-        QCOMPARE(view->mealMenu()->tab(expected)->isActive(), true);
-        QVERIFY(!view->mealMenu()->tab(MealCategories::FAVORITES)->isActive());
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(expected)).selected);
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)).selected);
         if (delay > 0) {
             f.app.advance(delay - 1);
             QVERIFY(view->currentMeals().isEmpty());
@@ -115,8 +115,8 @@ private slots:
         for (int i = 0; i < view->currentMeals().size(); ++i) {
             const MealInfoLine* line = view->currentMeals().at(i);
             QCOMPARE(line->y(), i * MealInfoLine::HEIGHT);
-            QVERIFY(line->thumbnail());
-            QCOMPARE(line->thumbnail()->pos(), QPointF(20, 20));
+            QVERIFY(SceneItems::firstOf<Bitmap>(line, false));
+            QCOMPARE(SceneItems::firstOf<Bitmap>(line, false)->pos(), QPointF(20, 20));
         }
         QVERIFY(!view->loadingMeals());
         QCOMPARE(view->rowContainer()->mapToItem(view, QPointF(0, 0)), QPointF(0, 189));
@@ -153,10 +153,10 @@ private slots:
         QCOMPARE(view->currentMealCategory(), expected);
         QCOMPARE(rowIDs(view), categoryIDs(expected));
         // Only the selected tab is active, and it is in front, so its pointer overlaps its neighbours.
-        const MealButton* selected = view->mealMenu()->tab(expected);
+        const MealButton* selected = SceneItems::firstOf<MealMenu>(view, false)->tab(expected);
         for (const QString& key : MealCategories::MEALS) {
-            const MealButton* tab = view->mealMenu()->tab(key);
-            QCOMPARE(tab->isActive(), key == expected);
+            const MealButton* tab = SceneItems::firstOf<MealMenu>(view, false)->tab(key);
+            QCOMPARE(bool(SceneItems::accessibleState(tab).selected), key == expected);
             QVERIFY(tab == selected || tab->zValue() < selected->zValue());
         }
     }
@@ -206,15 +206,15 @@ private slots:
         QVERIFY(view->favoritesOnly());
         QCOMPARE(rowIDs(view), QStringList({breakfasts.at(1), breakfasts.at(5)}));
         QVERIFY(view->currentMeals().first()->favoriteShown());
-        QVERIFY(view->mealMenu()->tab(MealCategories::FAVORITES)->isActive());
-        QVERIFY(view->mealMenu()->tab(MealCategories::BREAKFAST)->isActive());
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)).selected);
+        QVERIFY(SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::BREAKFAST)).selected);
         QVERIFY(!view->noFavoritesShown());
 
         f.app.tap(tabPoint(MealCategories::FAVORITES));
         f.app.advance(20);
         QVERIFY(!view->favoritesOnly());
         QCOMPARE(rowIDs(view), breakfasts);
-        QVERIFY(!view->mealMenu()->tab(MealCategories::FAVORITES)->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)).selected);
     }
 
     void anEmptyFilterIsRefusedWithTheModal()
@@ -234,7 +234,7 @@ private slots:
         f.app.advance(20);
         QVERIFY(view->noFavoritesShown());
         QVERIFY(!view->favoritesOnly());
-        QVERIFY(!view->mealMenu()->tab(MealCategories::FAVORITES)->isActive());
+        QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<MealMenu>(view, false)->tab(MealCategories::FAVORITES)).selected);
         QCOMPARE(view->rowContainer(), lunchRows);
         QCOMPARE(rowIDs(view), categoryIDs("lunch"));
 
@@ -244,9 +244,10 @@ private slots:
         f.app.advance(MealsFixture::SLIDE_MS);
         QCOMPARE(f.app.currentScreenName(), AppScreenName::MEALS_LIST);
 
-        f.app.tap(f.centreOf(SceneItems::firstOf<NoFavorites>(view, false)->okButton()));
+        ModalButton* ok = SceneItems::withText<ModalButton>(SceneItems::firstOf<NoFavorites>(view), QStringLiteral("OK"));
+        f.app.tap(f.centreOf(ok));
         QVERIFY(!view->noFavoritesShown());
-        QVERIFY(!SceneItems::firstOf<NoFavorites>(view, false)->okButton()->selected());
+        QVERIFY(!ok->selected());
 
         // Filtered breakfasts, then Dinner without favourites: the modal and the full dinner list.
         f.app.tap(tabPoint(MealCategories::BREAKFAST));
@@ -358,7 +359,7 @@ private slots:
         // Marked from the dinner list's detail screen: back on the list the mark shows at once.
         f.app.tap(rowPoint(0));
         f.app.advance(MealsFixture::SLIDE_MS);
-        f.app.tap(f.centreOf(f.view<MealsDetailScreenView>()->favoriteButton()));
+        f.app.tap(f.centreOf(SceneItems::firstOf<FavoriteButton>(f.view<MealsDetailScreenView>(), false)));
         QVERIFY(FavoriteManager::getInstance().checkForFavoriteByRecipeID(MealCategories::DINNER, shared));
         f.app.pressKey(KeyInput::BACK);
         f.app.advance(MealsFixture::SLIDE_MS);
@@ -381,7 +382,7 @@ private slots:
 
         f.app.tap(rowPoint(0));
         f.app.advance(MealsFixture::SLIDE_MS);
-        f.app.tap(f.centreOf(f.view<MealsDetailScreenView>()->favoriteButton()));
+        f.app.tap(f.centreOf(SceneItems::firstOf<FavoriteButton>(f.view<MealsDetailScreenView>(), false)));
         f.app.pressKey(KeyInput::BACK);
         f.app.advance(MealsFixture::SLIDE_MS);
         QCOMPARE(f.view<MealsListScreenView>(), list);
@@ -399,9 +400,9 @@ private slots:
         auto* view = f.view<MealsListScreenView>();
 
         QCOMPARE(view->currentMeals().size(), breakfasts.size());
-        QVERIFY(!view->currentMeals().at(1)->thumbnail());
-        QVERIFY(view->currentMeals().at(0)->thumbnail());
-        QVERIFY(view->currentMeals().at(2)->thumbnail());
+        QVERIFY(!SceneItems::firstOf<Bitmap>(view->currentMeals().at(1), false));
+        QVERIFY(SceneItems::firstOf<Bitmap>(view->currentMeals().at(0), false));
+        QVERIFY(SceneItems::firstOf<Bitmap>(view->currentMeals().at(2), false));
         QVERIFY(DebugLog::contains(QStringLiteral("assets/thumbnail/") + missing + ".jpg"));
     }
 

@@ -1,4 +1,5 @@
 #include "MealsFixture.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/MealCategories.h"
@@ -66,9 +67,14 @@ private:
         QVERIFY(_view);
     }
 
-    OptionSelector* selector() const { return _view->optionSelector(); }
+    OptionSelector* selector() const { return SceneItems::firstOf<OptionSelector>(_view, false); }
+    // The open selector's Back or Cancel, or none.
+    ModalButton* selectorButton(const QString& text) const
+    {
+        return SceneItems::withText<ModalButton>(selector(), text, false);
+    }
 
-    void tapAdd() { _f->app.tap(_f->centreOf(_view->addButton())); }
+    void tapAdd() { _f->app.tap(_f->centreOf(SceneItems::firstOf<AddButton>(_view, false))); }
 
     void choose(int option)
     {
@@ -103,9 +109,9 @@ private slots:
         tapAdd();
         QVERIFY(selector());
         QCOMPARE(selector()->optionSetStep(), 1);
-        QVERIFY(selector()->closeButton());
-        QVERIFY(!selector()->backButton());
-        QVERIFY(!selector()->cancelButton());
+        QVERIFY(SceneItems::firstOf<CloseXButton>(selector(), false));
+        QVERIFY(!selectorButton(QStringLiteral("Back")));
+        QVERIFY(!selectorButton(QStringLiteral("Cancel")));
         QCOMPARE(selector()->optionButtons().size(), options.size());
         for (int i = 0; i < options.size(); ++i) {
             QCOMPARE(selector()->optionButtons().at(i)->text(), options.at(i).name());
@@ -113,7 +119,7 @@ private slots:
         // Under the title bar with room to spare or when it scrolls, else centred in the visible area.
         const qreal free = (AppConfig::BOUNDS_RECT.height() - selector()->panelHeight()) / 2;
         QCOMPARE(selector()->panel()->pos(), QPointF(50, free >= 100 || free < 35 ? 143 : free));
-        QCOMPARE(selector()->closeButton()->pos(), QPointF(540, 0));
+        QCOMPARE(SceneItems::firstOf<CloseXButton>(selector(), false)->pos(), QPointF(540, 0));
         const OptionButton* last = selector()->optionButtons().last();
         QCOMPARE(selector()->panelHeight(), last->y() + last->buttonHeight() + 35);
 
@@ -132,25 +138,25 @@ private slots:
         choose(1);
         choose(0);
         QCOMPARE(selector()->optionSetStep(), 3);
-        QVERIFY(!selector()->closeButton());
-        QCOMPARE(selector()->backButton()->text(), QStringLiteral("Back"));
-        QCOMPARE(selector()->cancelButton()->text(), QStringLiteral("Cancel"));
-        QCOMPARE(selector()->backButton()->pos(), QPointF(0, selector()->panelHeight() - 90));
-        QCOMPARE(selector()->cancelButton()->pos(), QPointF(270, selector()->panelHeight() - 90));
+        QVERIFY(!SceneItems::firstOf<CloseXButton>(selector(), false));
+        QVERIFY(selectorButton(QStringLiteral("Back")));
+        QVERIFY(selectorButton(QStringLiteral("Cancel")));
+        QCOMPARE(selectorButton(QStringLiteral("Back"))->pos(), QPointF(0, selector()->panelHeight() - 90));
+        QCOMPARE(selectorButton(QStringLiteral("Cancel"))->pos(), QPointF(270, selector()->panelHeight() - 90));
         QCOMPARE(detailModel()->meal().options(), (QMap<int, QString>{{1, "1"}, {2, "0"}}));
 
         // Back on step 3 shows step 2 without its choice; Back there shows step 1.
-        tap(selector()->backButton());
+        tap(selectorButton(QStringLiteral("Back")));
         QCOMPARE(selector()->optionSetStep(), 2);
         QCOMPARE(detailModel()->meal().options(), (QMap<int, QString>{{1, "1"}}));
-        tap(selector()->backButton());
+        tap(selectorButton(QStringLiteral("Back")));
         QCOMPARE(selector()->optionSetStep(), 1);
         QVERIFY(detailModel()->meal().options().isEmpty());
 
         // Cancel on step 3 closes the selector and keeps no choice.
         choose(2);
         choose(1);
-        tap(selector()->cancelButton());
+        tap(selectorButton(QStringLiteral("Cancel")));
         QVERIFY(!selector());
         QVERIFY(detailModel()->meal().options().isEmpty());
         _f->app.advance(MealsFixture::SLIDE_MS);
@@ -171,7 +177,7 @@ private slots:
         openDetail(firstRecipe([](const Recipe& recipe) { return recipe.numOptions() == 2; }));
         tapAdd();
         const qreal w = AssetLibrary::size(QStringLiteral("DetailOptionCloseButton_spr")).width();
-        const QPointF corner = _view->mapFromScene(selector()->closeButton()->scenePos());
+        const QPointF corner = _view->mapFromScene(SceneItems::firstOf<CloseXButton>(selector(), false)->scenePos());
         // Outside the panel, up and to the left, but within one image width of the corner.
         _f->app.tap(corner + QPointF(-w * 0.9, -w * 0.9));
         QVERIFY(!selector());
@@ -260,7 +266,7 @@ private slots:
         QVERIFY(buttons.at(1)->buttonHeight() > 90);
         QCOMPARE(buttons.at(1)->y(), buttons.at(0)->y() + 90);
         QCOMPARE(buttons.at(2)->y(), buttons.at(1)->y() + buttons.at(1)->buttonHeight());
-        QCOMPARE(picker->backButton()->y(), buttons.at(2)->y() + 90);
+        QCOMPARE(SceneItems::withText<ModalButton>(picker, QStringLiteral("Back"), false)->y(), buttons.at(2)->y() + 90);
     }
 };
 

@@ -13,7 +13,6 @@
 #include "platform/Stage.h"
 #include "platform/render/TextField.h"
 #include "shopping/calendar/view/ShoppingCalendarScreenView.h"
-#include "shopping/list/view/modal/OwnItemModal.h"
 #include "shopping/view/ui/RecommendationBubble.h"
 #include "ui/ModalFrame.h"
 #include "utils/DragVerticalUtils.h"
@@ -362,17 +361,24 @@ private:
         return inWindow.isEmpty() ? rect & seenArea(*scroller) : inWindow;
     }
 
-    // A dialog's box is centred in the visible area, whole where it fits; one that takes typing
-    // keeps to the upper part, above an on-screen keyboard.
+    // A dialog's box sits where its frame says, whole where it fits: centred in the visible
+    // area, or in the upper part an on-screen keyboard leaves free.
     void auditModalBox()
     {
         auto* frame = dynamic_cast<ModalFrame*>(_modal);
-        if (!frame || dynamic_cast<OwnItemModal*>(frame)) {
+        if (!frame) {
             return;
         }
+        const bool centred = frame->placement() == ModalFrame::Placement::Centred;
+        QRectF area = _device;
+        if (!centred) {
+            area.setHeight(_device.height() * ModalFrame::KEYBOARD_FREE_SHARE);
+        }
         const QRectF box = frame->box()->sceneBoundingRect();
-        if (box.height() <= _device.height() && std::abs(box.center().y() - _device.center().y()) > TOLERANCE) {
-            report(frame, QStringLiteral("box not centred in the visible area"), box, _device);
+        if (box.height() <= area.height() && std::abs(box.center().y() - area.center().y()) > TOLERANCE) {
+            report(frame, centred ? QStringLiteral("box not centred in the visible area")
+                                  : QStringLiteral("box not centred above the keyboard"),
+                   box, area);
         }
     }
 

@@ -32,8 +32,8 @@ private slots:
                 return;
             }
             for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(tour.app().currentView())) {
-                if (!row->isChecked() && tour.tapPoint(row->checkButton())) {
-                    checked = tour.tap(row->checkButton(), QStringLiteral("check box")) && row->isChecked();
+                if (!SceneItems::accessibleState(SceneItems::firstOf<CheckButton>(row, false)).checked && tour.tapPoint(SceneItems::firstOf<CheckButton>(row, false))) {
+                    checked = tour.tap(SceneItems::firstOf<CheckButton>(row, false), QStringLiteral("check box")) && SceneItems::accessibleState(SceneItems::firstOf<CheckButton>(row, false)).checked;
                     break;
                 }
             }

@@ -6,6 +6,7 @@
 // fixed on the app's clock, so the first page never follows the machine's date.
 
 #include "AppHarness.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
@@ -25,6 +26,7 @@
 #include "shopping/calendar/view/modal/AreYouSureList.h"
 #include "shopping/calendar/view/modal/StartNewList.h"
 #include "shopping/calendar/view/ui/ViewShoppingListButton.h"
+#include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
 
 #include <QDate>
@@ -85,6 +87,21 @@ public:
     }
 
     ShoppingCalendarScreenView* view() const { return qobject_cast<ShoppingCalendarScreenView*>(_app->currentView()); }
+    // Through a calendar view's scene: the prompt under the pages, "View Shopping List" (shown or
+    // hidden) and the open question of type T, or none.
+    static TextField* promptOf(QGraphicsItem* view)
+    {
+        return SceneItems::withText<TextField>(view, ShoppingCalendarScreenView::PROMPT, false);
+    }
+    static ViewShoppingListButton* listButtonOf(QGraphicsItem* view)
+    {
+        return SceneItems::firstOf<ViewShoppingListButton>(view, false);
+    }
+    template <typename T>
+    static T* questionOf(QGraphicsItem* view)
+    {
+        return SceneItems::firstOf<T>(view, false);
+    }
     ShoppingCalendar* currentPage() const { return view()->page(view()->currentPageIndex()); }
 
     // The active cell of a day of the month on a page.
@@ -110,7 +127,7 @@ public:
 
     // Taps a day of the month shown on the current page.
     void tapDate(int day) { _app->tap(centreOf(cellOf(currentPage(), day))); }
-    void tapListButton() { _app->tap(centreOf(view()->listButton())); }
+    void tapListButton() { _app->tap(centreOf(listButtonOf(view()))); }
     void tapAnswer(const ShoppingCalendarModal* modal, int answer)
     {
         _app->tap(centreOf(modal->buttons().at(answer)));

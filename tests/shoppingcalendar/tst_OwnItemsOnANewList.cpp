@@ -1,10 +1,12 @@
 #include "RecordingShareSheet.h"
+#include "SceneItems.h"
 #include "ShoppingCalendarFixture.h"
 
 #include "app/model/AisleOrder.h"
 #include "shopping/list/view/ShoppingListScreenView.h"
 #include "shopping/list/view/ui/ShoppingCategory.h"
 #include "shopping/view/ui/IngredientCheckButton.h"
+#include "ui/PillButton.h"
 
 #include <QTest>
 
@@ -37,7 +39,7 @@ private slots:
         calendar.tapDate(ShoppingCalendarFixture::TODAY.day());
         calendar.tapListButton();
         calendar.app().advance(ShoppingCalendarFixture::SLIDE_MS);
-        KeepOwnItems* question = calendar.view()->keepModal();
+        KeepOwnItems* question = calendar.questionOf<KeepOwnItems>(calendar.view());
         QVERIFY(question);
         QCOMPARE(question->promptText(),
                  QStringLiteral("You added 2 items of your own to the last list. Keep them on the new one?"));
@@ -55,7 +57,8 @@ private slots:
         QVERIFY(list->shownCategories().size() > 1);
         QCOMPARE(store.ownItems().size(), other.size());
         // The shared text ends with them, in the last section.
-        calendar.app().tap(list->mapFromItem(list->shareButton(), list->shareButton()->childrenBoundingRect().center()));
+        const PillButton* share = SceneItems::withText<PillButton>(list, ShoppingListScreenView::SHARE_TEXT);
+        calendar.app().tap(list->mapFromItem(share, share->childrenBoundingRect().center()));
         const QString text = RecordingShareSheet::current().shared.last().text;
         QCOMPARE(text.endsWith(QStringLiteral("\n\nOther\n2 packs Coffee\nPaper towels")), answer == 0);
     }

@@ -78,7 +78,7 @@ private:
         fixture.tapDate(9);
         fixture.tapDate(10);
         fixture.tapListButton();
-        return fixture.view()->warningModal() != nullptr;
+        return fixture.questionOf<AreYouSureList>(fixture.view()) != nullptr;
     }
 
     // The app on the shopping calendar with a finished list stored.
@@ -132,13 +132,13 @@ private slots:
         QVERIFY(fixture.open());
         ShoppingCalendarScreenView* view = fixture.view();
 
-        QVERIFY(!view->startModal());
-        QVERIFY(!view->warningModal());
+        QVERIFY(!fixture.questionOf<StartNewList>(view));
+        QVERIFY(!fixture.questionOf<AreYouSureList>(view));
         QCOMPARE(view->title()->text(), QStringLiteral("Shopping List"));
         QCOMPARE(view->title()->editText(), QString());
-        QCOMPARE(view->prompt()->text(), QStringLiteral("Choose the dates \n you want to shop for."));
-        QCOMPARE(view->listButton()->text(), QStringLiteral("View Shopping List"));
-        QVERIFY(!view->listButton()->isVisible());
+        QCOMPARE(fixture.promptOf(view)->text(), QStringLiteral("Choose the dates \n you want to shop for."));
+        QCOMPARE(fixture.listButtonOf(view)->text(), QStringLiteral("View Shopping List"));
+        QVERIFY(!fixture.listButtonOf(view)->isVisible());
         QCOMPARE(view->currentPageIndex(), 0);
         QCOMPARE(view->pageIndexes(), QList<int>({-1, 0, 1}));
         for (int index : {-1, 0, 1}) {
@@ -162,7 +162,7 @@ private slots:
         const QString twelfth = selectedText(ShoppingCalendarFixture::thisMonth(12));
 
         fixture.tapDate(5);
-        QVERIFY(view->listButton()->isVisible());
+        QVERIFY(fixture.listButtonOf(view)->isVisible());
         fixture.tapDate(12);
         QCOMPARE(view->model()->selectedDates(), QStringList({twelfth, fifth}));
         QCOMPARE(selectedDays(view->page(0)), QStringList({"5", "12"}));
@@ -171,11 +171,11 @@ private slots:
         fixture.tapDate(5);
         QCOMPARE(view->model()->selectedDates(), QStringList({twelfth}));
         QCOMPARE(selectedDays(view->page(0)), QStringList({"12"}));
-        QVERIFY(view->listButton()->isVisible());
+        QVERIFY(fixture.listButtonOf(view)->isVisible());
         fixture.tapDate(12);
         QVERIFY(view->model()->selectedDates().isEmpty());
         QVERIFY(selectedDays(view->page(0)).isEmpty());
-        QVERIFY(!view->listButton()->isVisible());
+        QVERIFY(!fixture.listButtonOf(view)->isVisible());
     }
 
     void theListButtonFitsShortScreens_data()
@@ -198,25 +198,26 @@ private slots:
         QVERIFY(fixture.startAtHome());
         QVERIFY(fixture.open());
         ShoppingCalendarScreenView* view = fixture.view();
-        QVERIFY(view->prompt()->isVisible());
+        QVERIFY(fixture.promptOf(view)->isVisible());
 
         fixture.tapDate(5);
-        const QRectF button = view->listButton()->mapRectToItem(view, view->listButton()->childrenBoundingRect());
+        const ViewShoppingListButton* listButton = fixture.listButtonOf(view);
+        const QRectF button = listButton->mapRectToItem(view, listButton->childrenBoundingRect());
         QVERIFY2(button.bottom() <= AppConfig::BOUNDS_RECT.height(), qPrintable(QString::number(button.bottom())));
-        QCOMPARE(view->prompt()->isVisible(), promptStays);
+        QCOMPARE(fixture.promptOf(view)->isVisible(), promptStays);
         // Taller phones move the pair into the white below the month, by half the extra height.
         const qreal extra = std::max<qreal>(0, AppConfig::BOUNDS_RECT.height() - AppConfig::APP_HEIGHT);
         if (promptStays) {
-            QCOMPARE(view->prompt()->y(), ShoppingCalendarScreenView::BAND_TOP + ShoppingCalendarScreenView::BAND_HEIGHT
+            QCOMPARE(fixture.promptOf(view)->y(), ShoppingCalendarScreenView::BAND_TOP + ShoppingCalendarScreenView::BAND_HEIGHT
                                               + ShoppingCalendarScreenView::PROMPT_GAP + extra / 2);
         }
         fixture.tapListButton();
-        QVERIFY(view->warningModal());
+        QVERIFY(fixture.questionOf<AreYouSureList>(view));
 
-        fixture.tapAnswer(view->warningModal(), 2);
+        fixture.tapAnswer(fixture.questionOf<AreYouSureList>(view), 2);
         fixture.tapDate(5);
-        QVERIFY(!view->listButton()->isVisible());
-        QVERIFY(view->prompt()->isVisible());
+        QVERIFY(!fixture.listButtonOf(view)->isVisible());
+        QVERIFY(fixture.promptOf(view)->isVisible());
     }
 
     void swipesTurnTheMonth_data()
@@ -293,7 +294,7 @@ private slots:
         fixture.tapDate(3);
         fixture.tapDate(4);
         fixture.tapListButton();
-        QVERIFY(!calendar->warningModal());
+        QVERIFY(!fixture.questionOf<AreYouSureList>(calendar));
         fixture.app().advance(ShoppingCalendarFixture::SLIDE_MS);
 
         QCOMPARE(fixture.app().currentScreenName(), AppScreenName::SHOPPING_LIST);
@@ -308,7 +309,7 @@ private slots:
     {
         ShoppingCalendarFixture fixture;
         QVERIFY(askAboutMissingMeals(fixture));
-        const AreYouSureList* modal = fixture.view()->warningModal();
+        const AreYouSureList* modal = fixture.questionOf<AreYouSureList>(fixture.view());
         QCOMPARE(modal->titleText(), QStringLiteral("Are You Sure?"));
         QCOMPARE(modal->promptText(), QStringLiteral("One or more meals are missing \n from the dates you selected."));
         QStringList answers;
@@ -326,24 +327,24 @@ private slots:
         const QByteArray stored = ShoppingCalendarFixture::storedListBytes();
         const QStringList chosen = fixture.view()->model()->selectedDates();
 
-        fixture.tapAnswer(fixture.view()->warningModal(), 2);
+        fixture.tapAnswer(fixture.questionOf<AreYouSureList>(fixture.view()), 2);
         QCOMPARE(fixture.app().currentScreenName(), AppScreenName::SHOPPING_CALENDAR);
-        QVERIFY(!fixture.view()->warningModal());
+        QVERIFY(!fixture.questionOf<AreYouSureList>(fixture.view()));
         QCOMPARE(fixture.view()->model()->selectedDates(), chosen);
         QCOMPARE(selectedDays(fixture.view()->page(0)), QStringList({"9", "10"}));
-        QVERIFY(fixture.view()->listButton()->isVisible());
+        QVERIFY(fixture.listButtonOf(fixture.view())->isVisible());
         QCOMPARE(ShoppingCalendarFixture::storedListBytes(), stored);
 
         // The question is asked again on the next try.
         fixture.tapListButton();
-        QVERIFY(fixture.view()->warningModal());
+        QVERIFY(fixture.questionOf<AreYouSureList>(fixture.view()));
     }
 
     void yesBuildsTheListFromTheDatesAsTheyAre()
     {
         ShoppingCalendarFixture fixture;
         QVERIFY(askAboutMissingMeals(fixture));
-        fixture.tapAnswer(fixture.view()->warningModal(), 0);
+        fixture.tapAnswer(fixture.questionOf<AreYouSureList>(fixture.view()), 0);
 
         QCOMPARE(fixture.app().currentScreenName(), AppScreenName::SHOPPING_LIST);
         const ShoppingListManager& list = ShoppingListManager::getInstance();
@@ -357,7 +358,7 @@ private slots:
         ShoppingCalendarFixture fixture;
         QVERIFY(askAboutMissingMeals(fixture));
         QPointer<ShoppingCalendarScreenView> calendar = fixture.view();
-        fixture.tapAnswer(calendar->warningModal(), 1);
+        fixture.tapAnswer(fixture.questionOf<AreYouSureList>(calendar), 1);
 
         QCOMPARE(fixture.app().currentScreenName(), AppScreenName::MEALS_CALENDAR);
         // The 10th comes before the 9th in the order of the date texts.
@@ -367,10 +368,10 @@ private slots:
         // Back through home, the same screen shows the same choice.
         QVERIFY(fixture.reopen());
         QCOMPARE(fixture.view(), calendar.data());
-        QVERIFY(!calendar->warningModal());
+        QVERIFY(!fixture.questionOf<AreYouSureList>(calendar));
         QCOMPARE(calendar->model()->numDates(), 2);
         QCOMPARE(selectedDays(calendar->page(0)), QStringList({"9", "10"}));
-        QVERIFY(calendar->listButton()->isVisible());
+        QVERIFY(fixture.listButtonOf(calendar)->isVisible());
         QVERIFY(calendar->page(-1)->isVisible());
         QVERIFY(calendar->page(1)->isVisible());
     }
@@ -380,7 +381,7 @@ private slots:
         ShoppingCalendarFixture fixture;
         QVERIFY(arriveWithAFinishedList(fixture));
         ShoppingCalendarScreenView* view = fixture.view();
-        const StartNewList* modal = view->startModal();
+        const StartNewList* modal = fixture.questionOf<StartNewList>(view);
         QVERIFY(modal);
         QCOMPARE(modal->titleText(), QStringLiteral("Shopping List"));
         QCOMPARE(modal->promptText(),
@@ -399,7 +400,7 @@ private slots:
         }
         fixture.app().advance(ShoppingCalendarFixture::SLIDE_MS);
         QCOMPARE(fixture.view(), view);
-        QCOMPARE(view->startModal(), modal);
+        QCOMPARE(fixture.questionOf<StartNewList>(view), modal);
         QVERIFY(view->model()->selectedDates().isEmpty());
 
         // A return to the foreground does not ask twice.
@@ -418,24 +419,24 @@ private slots:
         QPointer<ShoppingCalendarScreenView> calendar = fixture.view();
         const QByteArray stored = ShoppingCalendarFixture::storedListBytes();
 
-        fixture.tapAnswer(calendar->startModal(), 0);
+        fixture.tapAnswer(fixture.questionOf<StartNewList>(calendar), 0);
         QCOMPARE(fixture.app().currentScreenName(), AppScreenName::SHOPPING_LIST);
         QCOMPARE(ShoppingCalendarFixture::storedListBytes(), stored);
         QVERIFY(AppModel::getInstance().hasScreen(AppScreenName::SHOPPING_CALENDAR));
 
         QVERIFY(fixture.reopen());
         QCOMPARE(fixture.view(), calendar.data());
-        QVERIFY(calendar->startModal());
+        QVERIFY(fixture.questionOf<StartNewList>(calendar));
     }
 
     void createNewListStoresAnEmptyListAndStaysHere()
     {
         ShoppingCalendarFixture fixture;
         QVERIFY(arriveWithAFinishedList(fixture));
-        fixture.tapAnswer(fixture.view()->startModal(), 1);
+        fixture.tapAnswer(fixture.questionOf<StartNewList>(fixture.view()), 1);
 
         QCOMPARE(fixture.app().currentScreenName(), AppScreenName::SHOPPING_CALENDAR);
-        QVERIFY(!fixture.view()->startModal());
+        QVERIFY(!fixture.questionOf<StartNewList>(fixture.view()));
         const ShoppingListManager& list = ShoppingListManager::getInstance();
         QVERIFY(!list.finalized());
         QVERIFY(list.shoppingList().isEmpty());
@@ -444,7 +445,7 @@ private slots:
         fixture.tapDate(3);
         QCOMPARE(fixture.view()->model()->numDates(), 1);
         QVERIFY(fixture.reopen());
-        QVERIFY(!fixture.view()->startModal());
+        QVERIFY(!fixture.questionOf<StartNewList>(fixture.view()));
         QVERIFY(fixture.view()->model()->selectedDates().isEmpty());
     }
 
@@ -485,7 +486,7 @@ private slots:
         QVERIFY(!AppModel::getInstance().hasScreen(AppScreenName::SHOPPING_CALENDAR));
         QVERIFY(fixture.open());
         QVERIFY(fixture.view()->model()->selectedDates().isEmpty());
-        QVERIFY(!fixture.view()->listButton()->isVisible());
+        QVERIFY(!fixture.listButtonOf(fixture.view())->isVisible());
     }
 
     void theQuestionSitsInTheMiddleOfTheVisibleHeight_data()
@@ -505,10 +506,10 @@ private slots:
         ShoppingCalendarScreenView* view = fixture.view();
 
         const qreal visibleHeight = AppConfig::BOUNDS_RECT.height();
-        const QGraphicsItem* box = view->warningModal()->box();
+        const QGraphicsItem* box = fixture.questionOf<AreYouSureList>(view)->box();
         QCOMPARE(box->mapRectToItem(view, box->boundingRect()).center().y(), visibleHeight / 2);
-        QVERIFY(view->listButton()->mapRectToItem(view, view->listButton()->childrenBoundingRect()).bottom()
-                <= visibleHeight);
+        const ViewShoppingListButton* listButton = fixture.listButtonOf(view);
+        QVERIFY(listButton->mapRectToItem(view, listButton->childrenBoundingRect()).bottom() <= visibleHeight);
         fixture.app().savePng(QStringLiteral("shopping_calendar_question_%1").arg(screen.height()));
     }
 
@@ -519,25 +520,25 @@ private slots:
         ShoppingCalendarScreenView* view = fixture.view();
 
         // An answer pressed and lifted elsewhere on the box is unmarked and answers nothing.
-        ModalButton* cancel = view->warningModal()->buttons().at(2);
+        ModalButton* cancel = fixture.questionOf<AreYouSureList>(view)->buttons().at(2);
         fixture.app().press(fixture.centreOf(cancel));
         fixture.app().advance(ModalButton::HIGHLIGHT_DELAY_MS + 10);
         QVERIFY(cancel->selected());
-        const QGraphicsItem* box = view->warningModal()->box();
+        const QGraphicsItem* box = fixture.questionOf<AreYouSureList>(view)->box();
         fixture.app().release(fixture.centreOf(box, QRectF(0, 0, ShoppingCalendarModal::BOX_WIDTH, 60)));
         QVERIFY(!cancel->selected());
         fixture.app().advance(ModalButton::HIGHLIGHT_DELAY_MS + 10);
         QVERIFY(!cancel->selected());
-        QVERIFY(view->warningModal());
+        QVERIFY(fixture.questionOf<AreYouSureList>(view));
 
-        fixture.tapAnswer(view->warningModal(), 2);
-        ViewShoppingListButton* button = view->listButton();
+        fixture.tapAnswer(fixture.questionOf<AreYouSureList>(view), 2);
+        ViewShoppingListButton* button = fixture.listButtonOf(view);
         QCOMPARE(button->faceColor(), ViewShoppingListButton::FACE_COLOR);
         fixture.app().press(fixture.centreOf(button));
         QCOMPARE(button->faceColor(), Button::PRESSED_COLOR);
         fixture.app().release(QPointF(320, 1000));
         QCOMPARE(button->faceColor(), ViewShoppingListButton::FACE_COLOR);
-        QVERIFY(!view->warningModal());
+        QVERIFY(!fixture.questionOf<AreYouSureList>(view));
     }
 
     void aFailedSwitchToTheListIsLoggedAndLeavesTheUserHere()
@@ -583,7 +584,7 @@ private slots:
         QCOMPARE(fixture.app().currentScreenName(), AppScreenName::SHOPPING_CALENDAR);
         QVERIFY(!ShoppingListManager::getInstance().finalized());
         QCOMPARE(fixture.view()->model()->numDates(), 1);
-        QVERIFY(!fixture.view()->warningModal());
+        QVERIFY(!fixture.questionOf<AreYouSureList>(fixture.view()));
     }
 
 private:

@@ -6,6 +6,7 @@
 // the cached recommendations stay in use.
 
 #include "AppHarness.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppScreenName.h"
@@ -17,10 +18,13 @@
 #include "platform/LocalStore.h"
 #include "platform/StorageFolder.h"
 #include "shopping/list/view/ShoppingListScreenView.h"
+#include "shopping/list/view/modal/AreYouSureDelete.h"
+#include "shopping/list/view/modal/OwnItemModal.h"
 #include "shopping/list/view/ui/CategoryTitleButton.h"
 #include "shopping/list/view/ui/ShoppingCategory.h"
 #include "shopping/view/ShoppingTitleView.h"
 #include "ui/ModalButton.h"
+#include "ui/PillButton.h"
 #include "shopping/view/ui/CheckButton.h"
 #include "shopping/view/ui/IngredientCheckButton.h"
 #include "shopping/view/ui/RecommendationButton.h"
@@ -87,10 +91,21 @@ public:
 
     ShoppingListScreenView* view() const { return qobject_cast<ShoppingListScreenView*>(_app->currentView()); }
     ShoppingCategory* category(const QString& type) const { return view()->category(type); }
+    // What the screen shows: a button by its text, the tip bubble and the open dialogs.
+    PillButton* button(const QString& text) const { return SceneItems::withText<PillButton>(view(), text); }
+    RecommendationBubble* bubble() const { return SceneItems::firstOf<RecommendationBubble>(view()); }
+    AreYouSureDelete* prompt() const { return SceneItems::firstOf<AreYouSureDelete>(view()); }
+    OwnItemModal* itemModal() const { return SceneItems::firstOf<OwnItemModal>(view()); }
     IngredientCheckButton* row(const QString& type, const QString& id) const
     {
         ShoppingCategory* shown = category(type);
         return shown ? shown->row(id) : nullptr;
+    }
+
+    // Whether the row's check box shows checked, as assistive technology reads it.
+    bool checked(const QString& type, const QString& id) const
+    {
+        return SceneItems::accessibleState(SceneItems::firstOf<CheckButton>(row(type, id), false)).checked;
     }
 
     // Canvas point of an item's origin (plus an offset) on the screen.
@@ -100,13 +115,13 @@ public:
     }
     void tapCheck(const QString& type, const QString& id)
     {
-        reveal(pointOf(row(type, id)->checkButton()).y());
-        _app->tap(pointOf(row(type, id)->checkButton()));
+        reveal(pointOf(SceneItems::firstOf<CheckButton>(row(type, id), false)).y());
+        _app->tap(pointOf(SceneItems::firstOf<CheckButton>(row(type, id), false)));
     }
     void tapRecommendation(const QString& type, const QString& id)
     {
-        reveal(pointOf(row(type, id)->recommendationButton()).y());
-        _app->tap(pointOf(row(type, id)->recommendationButton()));
+        reveal(pointOf(SceneItems::firstOf<RecommendationButton>(row(type, id), false)).y());
+        _app->tap(pointOf(SceneItems::firstOf<RecommendationButton>(row(type, id), false)));
     }
     // A tap on the row's text, which no control covers.
     void tapRowText(const QString& type, const QString& id)
@@ -129,8 +144,8 @@ public:
     void tapEdit() { _app->tap(EDIT_POINT); }
     // In edit mode a tap anywhere on the row asks to delete it.
     void askToDelete(const QString& type, const QString& id) { tapCheck(type, id); }
-    void tapPromptOk() { tapCenter(view()->prompt()->okButton()); }
-    void tapPromptCancel() { tapCenter(view()->prompt()->cancelButton()); }
+    void tapPromptOk() { tapCenter(SceneItems::withText<ModalButton>(prompt(), QStringLiteral("OK"))); }
+    void tapPromptCancel() { tapCenter(SceneItems::withText<ModalButton>(prompt(), QStringLiteral("Cancel"))); }
 
     // The stored file's shopping_list member.
     QJsonObject storedList() const

@@ -96,7 +96,7 @@ void TestIngredientRows::rowHeightFollowsTheLinesOfItsText()
     QCOMPARE(feta->y(), cheddar->y() + longRowHeight);
     QCOMPARE(list.category(DAIRY)->categoryHeight(), 59 + 244 + longRowHeight);
     // The check mark stays centred on the row, however tall.
-    QCOMPARE(cheddar->checkButton()->y(), longRowHeight / 2);
+    QCOMPARE(SceneItems::firstOf<CheckButton>(cheddar, false)->y(), longRowHeight / 2);
 }
 
 void TestIngredientRows::aRowCheckedBeforeARestartOpensChecked()
@@ -108,8 +108,8 @@ void TestIngredientRows::aRowCheckedBeforeARestartOpensChecked()
     const qreal checkedTop = list.pointOf(list.row(DAIRY, "10")).y();
     const qreal plainTop = list.pointOf(list.row(DAIRY, "6")).y();
 
-    QVERIFY(list.row(DAIRY, "10")->checkButton()->isOn());
-    QVERIFY(!list.row(DAIRY, "6")->checkButton()->isOn());
+    QVERIFY(SceneItems::firstOf<CheckButton>(list.row(DAIRY, "10"), false)->isOn());
+    QVERIFY(!SceneItems::firstOf<CheckButton>(list.row(DAIRY, "6"), false)->isOn());
     // The light background over the row, white beside an unchecked one.
     QVERIFY(image.pixel(620, int(checkedTop + 10)) != qRgb(255, 255, 255));
     QCOMPARE(image.pixel(620, int(plainTop + 10)), qRgb(255, 255, 255));

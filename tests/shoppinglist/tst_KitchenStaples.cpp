@@ -56,7 +56,7 @@ private slots:
 
         QSet<QString> shown;
         StapleRow* milk = nullptr;
-        for (StapleRow* row : staples->rows()) {
+        for (StapleRow* row : SceneItems::itemsOf<StapleRow>(staples, false)) {
             shown.insert(row->ingredientID());
             QVERIFY(!row->isStaple());
             if (row->ingredientID() == "1") {

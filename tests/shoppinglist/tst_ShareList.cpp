@@ -24,7 +24,7 @@ const ShoppingListFixture::Items ITEMS = {
 
 void tapShare(ShoppingListFixture& list)
 {
-    list.app().tap(list.pointOf(list.view()->shareButton(), QPointF(160, 36)));
+    list.app().tap(list.pointOf(list.button(ShoppingListScreenView::SHARE_TEXT), QPointF(160, 36)));
 }
 }
 
@@ -80,10 +80,10 @@ private slots:
         device.screen = screen;
         ShoppingListFixture list(device);
         QVERIFY(list.open({{DAIRY, {{"1", 2}}}}));
-        Sprite* bar = list.view()->shareBar();
-        QVERIFY(bar->isVisible());
+        PillButton* share = list.button(QStringLiteral("Share List"));
+        QVERIFY(share);
+        QGraphicsItem* bar = share->parentItem();
         QCOMPARE(bar->y() + ShoppingListScreenView::SHARE_BAR_HEIGHT, AppConfig::BOUNDS_RECT.height());
-        QCOMPARE(list.view()->shareButton()->text(), QStringLiteral("Share List"));
 
         list.tapEdit();
         list.app().advance(250);

@@ -6,7 +6,6 @@
 #include "app/model/ShoppingListManager.h"
 #include "platform/DebugLog.h"
 #include "shopping/list/view/modal/OwnItemModal.h"
-#include "shopping/list/view/ui/ItemTextField.h"
 #include "shopping/view/ui/StapleButton.h"
 #include "ui/PillButton.h"
 
@@ -33,13 +32,13 @@ void tapCentre(ShoppingListFixture& list, const QGraphicsItem* item)
 
 void tapStaple(ShoppingListFixture& list, const QString& type, const QString& id)
 {
-    list.app().tap(list.pointOf(list.row(type, id)->stapleButton()));
+    list.app().tap(list.pointOf(SceneItems::firstOf<StapleButton>(list.row(type, id), false)));
     list.app().advance(ShoppingListFixture::SLIDE_MS);
 }
 
 QString share(ShoppingListFixture& list)
 {
-    tapCentre(list, list.view()->shareButton());
+    tapCentre(list, list.button(ShoppingListScreenView::SHARE_TEXT));
     return RecordingShareSheet::current().shared.last().text;
 }
 
@@ -52,10 +51,26 @@ QStringList rowTexts(const ShoppingListFixture& list, const QString& type)
     return texts;
 }
 
-void type(ItemTextField* field, const QString& text)
+// The own item dialog's editor with the placeholder, and its button with the text.
+QLineEdit* field(OwnItemModal* modal, const QString& placeholder)
 {
-    field->editor()->clear();
-    QTest::keyClicks(field->editor(), text);
+    return SceneItems::editorWithPlaceholder(modal, placeholder);
+}
+
+ModalButton* modalButton(OwnItemModal* modal, const QString& text)
+{
+    return SceneItems::withText<ModalButton>(modal, text);
+}
+
+PillButton* sectionButton(OwnItemModal* modal)
+{
+    return SceneItems::firstOf<PillButton>(modal);
+}
+
+void type(QLineEdit* editor, const QString& text)
+{
+    editor->clear();
+    QTest::keyClicks(editor, text);
 }
 }
 
@@ -89,13 +104,13 @@ private slots:
         QVERIFY(list.category(STAPLES)->isOpen());
         QCOMPARE(rowTexts(list, STAPLES),
                  (QStringList{"1/2 tsp. Ground cinnamon", "1/4 tsp. Cayenne pepper"}));
-        QVERIFY(list.row(STAPLES, "553")->stapleButton()->isOn());
+        QVERIFY(SceneItems::firstOf<StapleButton>(list.row(STAPLES, "553"), false)->isOn());
 
         // Unmarked from the open line, the ingredient is back in its category at once.
         tapStaple(list, STAPLES, "553");
         QCOMPARE(list.rowIds(SPICES), QStringList{"553"});
         QCOMPARE(list.category(STAPLES)->title()->text(), QStringLiteral("1 staple left off"));
-        QVERIFY(!list.row(SPICES, "553")->stapleButton()->isOn());
+        QVERIFY(!SceneItems::firstOf<StapleButton>(list.row(SPICES, "553"), false)->isOn());
         verifyStacked(list);
 
         QVERIFY(list.restartAndOpen());
@@ -125,12 +140,12 @@ private slots:
         QVERIFY(list.open({{PRODUCE, {{"60", 0.3}, {"51", 1}}}}));
         QCOMPARE(list.view()->peopleText(), QStringLiteral("Shopping for 1"));
         // One tap past either end changes nothing.
-        tapCentre(list, list.view()->fewerButton());
+        tapCentre(list, list.button(QStringLiteral("\u2212")));
         for (int i = 1; i < people; ++i) {
-            tapCentre(list, list.view()->moreButton());
+            tapCentre(list, list.button(QStringLiteral("+")));
         }
         if (people == ShoppingListManager::MAX_PEOPLE) {
-            tapCentre(list, list.view()->moreButton());
+            tapCentre(list, list.button(QStringLiteral("+")));
         }
         QCOMPARE(list.view()->peopleText(), heading);
         QCOMPARE(rowTexts(list, PRODUCE), produce);
@@ -147,23 +162,23 @@ private slots:
     {
         ShoppingListFixture list;
         QVERIFY(list.open({{DAIRY, {{"1", 2}}}}));
-        tapCentre(list, list.view()->addItemButton());
-        OwnItemModal* modal = list.view()->itemModal();
+        tapCentre(list, list.button(ShoppingListScreenView::ADD_ITEM_TEXT));
+        OwnItemModal* modal = list.itemModal();
         QVERIFY(modal);
         // The fields are real editors: typed keys, a composed character, selection and paste.
-        type(modal->nameField(), QStringLiteral("Coffee"));
+        type(field(modal, "Name"), QStringLiteral("Coffee"));
         QInputMethodEvent composed;
         composed.setCommitString(QStringLiteral(" cr\u00E8me"));
-        QCoreApplication::sendEvent(modal->nameField()->editor(), &composed);
-        QCOMPARE(modal->nameField()->text(), QStringLiteral("Coffee cr\u00E8me"));
-        modal->nameField()->editor()->setSelection(6, 6);
-        QTest::keyClick(modal->nameField()->editor(), Qt::Key_Backspace);
-        type(modal->amountField(), QStringLiteral("2"));
-        type(modal->unitField(), QStringLiteral("packs"));
-        QCOMPARE(modal->sectionButton()->text(), AisleOrder::OTHER);
-        tapCentre(list, modal->saveButton());
+        QCoreApplication::sendEvent(field(modal, "Name"), &composed);
+        QCOMPARE(field(modal, "Name")->text(), QStringLiteral("Coffee cr\u00E8me"));
+        field(modal, "Name")->setSelection(6, 6);
+        QTest::keyClick(field(modal, "Name"), Qt::Key_Backspace);
+        type(field(modal, "Amount"), QStringLiteral("2"));
+        type(field(modal, "Unit"), QStringLiteral("packs"));
+        QCOMPARE(sectionButton(modal)->text(), AisleOrder::OTHER);
+        tapCentre(list, modalButton(modal, "Save"));
 
-        QVERIFY(!list.view()->itemModal());
+        QVERIFY(!list.itemModal());
         QCOMPARE(list.view()->shownCategories(), (QStringList{DAIRY, AisleOrder::OTHER}));
         QCOMPARE(rowTexts(list, AisleOrder::OTHER), QStringList{"2 packs Coffee"});
         QCOMPARE(share(list), QStringLiteral("Shopping List\n\nDAIRY & EGGS\n2 cups Fat-free milk\n\nOther\n2 packs Coffee"));
@@ -172,28 +187,28 @@ private slots:
         const QString id = list.category(AisleOrder::OTHER)->rows().front()->ingredientID();
         list.tapRowText(AisleOrder::OTHER, id);
         list.app().advance(ShoppingListFixture::SLIDE_MS);
-        modal = list.view()->itemModal();
+        modal = list.itemModal();
         QVERIFY(modal);
-        QCOMPARE(modal->nameField()->text(), QStringLiteral("Coffee"));
-        type(modal->nameField(), QStringLiteral("Paper towels"));
-        type(modal->amountField(), QString());
-        tapCentre(list, modal->sectionButton());
-        QCOMPARE(modal->sectionButton()->text(), DAIRY);
-        tapCentre(list, modal->saveButton());
+        QCOMPARE(field(modal, "Name")->text(), QStringLiteral("Coffee"));
+        type(field(modal, "Name"), QStringLiteral("Paper towels"));
+        type(field(modal, "Amount"), QString());
+        tapCentre(list, sectionButton(modal));
+        QCOMPARE(sectionButton(modal)->text(), DAIRY);
+        tapCentre(list, modalButton(modal, "Save"));
         QCOMPARE(rowTexts(list, DAIRY), (QStringList{"2 cups Fat-free milk", "Paper towels"}));
         QVERIFY(!list.category(AisleOrder::OTHER));
 
         list.tapCheck(DAIRY, id);
-        QVERIFY(list.row(DAIRY, id)->isChecked());
+        QVERIFY(list.checked(DAIRY, id));
         QCOMPARE(share(list), QStringLiteral("Shopping List\n\nDAIRY & EGGS\n2 cups Fat-free milk"));
         QVERIFY(list.restartAndOpen());
-        QVERIFY(list.row(DAIRY, id)->isChecked());
+        QVERIFY(list.checked(DAIRY, id));
 
         list.tapEdit();
         list.app().advance(ShoppingListFixture::SLIDE_MS);
         list.askToDelete(DAIRY, id);
-        QVERIFY(list.view()->prompt());
-        QVERIFY(list.view()->prompt()->promptText().endsWith(QStringLiteral("Paper towels")));
+        QVERIFY(list.prompt());
+        QVERIFY(list.prompt()->promptText().endsWith(QStringLiteral("Paper towels")));
         list.tapPromptOk();
         list.app().advance(ShoppingListFixture::SLIDE_MS);
         QCOMPARE(list.rowIds(DAIRY), QStringList{"1"});
@@ -204,12 +219,12 @@ private slots:
     {
         ShoppingListFixture list;
         QVERIFY(list.open({{DAIRY, {{"1", 2}}}}));
-        tapCentre(list, list.view()->addItemButton());
-        type(list.view()->itemModal()->nameField(), QStringLiteral("   "));
-        tapCentre(list, list.view()->itemModal()->saveButton());
-        QVERIFY(list.view()->itemModal());
-        tapCentre(list, list.view()->itemModal()->cancelButton());
-        QVERIFY(!list.view()->itemModal());
+        tapCentre(list, list.button(ShoppingListScreenView::ADD_ITEM_TEXT));
+        type(field(list.itemModal(), "Name"), QStringLiteral("   "));
+        tapCentre(list, modalButton(list.itemModal(), "Save"));
+        QVERIFY(list.itemModal());
+        tapCentre(list, modalButton(list.itemModal(), "Cancel"));
+        QVERIFY(!list.itemModal());
         QVERIFY(ShoppingListManager::getInstance().ownItems().isEmpty());
     }
 
@@ -220,8 +235,8 @@ private slots:
         QVERIFY(!list.category(SPICES)->title()->grip()->isVisible());
         list.tapEdit();
         list.app().advance(ShoppingListFixture::SLIDE_MS);
-        QVERIFY(list.view()->resetOrderButton()->isVisible());
-        QVERIFY(!list.view()->addItemButton()->isVisible());
+        QVERIFY(list.button(ShoppingListScreenView::RESET_ORDER_TEXT));
+        QVERIFY(!list.button(ShoppingListScreenView::ADD_ITEM_TEXT));
 
         // Spices dragged by the grip above the dairy section's middle go first.
         const QPointF from = list.pointOf(list.category(SPICES)->title()->grip());
@@ -243,7 +258,7 @@ private slots:
 
         list.tapEdit();
         list.app().advance(ShoppingListFixture::SLIDE_MS);
-        tapCentre(list, list.view()->resetOrderButton());
+        tapCentre(list, list.button(ShoppingListScreenView::RESET_ORDER_TEXT));
         QCOMPARE(list.view()->shownCategories(), (QStringList{DAIRY, PRODUCE, SPICES}));
         QVERIFY(!store().contains(AisleOrder::KEY));
     }

@@ -111,7 +111,8 @@ bool anyRecommendationOpen(const ShoppingListFixture& list)
 {
     for (const QString& type : list.view()->shownCategories()) {
         for (const IngredientCheckButton* row : list.category(type)->rows()) {
-            if (row->isRecommendationOpen() || (row->recommendationButton() && row->recommendationButton()->isOn())) {
+            const RecommendationButton* tip = SceneItems::firstOf<RecommendationButton>(row, false);
+            if (row->isRecommendationOpen() || (tip && tip->isOn())) {
                 return true;
             }
         }
@@ -201,23 +202,23 @@ void TestShoppingListScreen::checkingOffWritesTheFileAtOnce()
 {
     ShoppingListFixture list;
     QVERIFY(list.open(MIXED, {"9"}));
-    QVERIFY(list.row(DAIRY, "9")->isChecked());
-    QVERIFY(list.row(DAIRY, "9")->checkButton()->isOn());
-    QVERIFY(!list.row(PRODUCE, "60")->isChecked());
+    QVERIFY(list.checked(DAIRY, "9"));
+    QVERIFY(SceneItems::firstOf<CheckButton>(list.row(DAIRY, "9"), false)->isOn());
+    QVERIFY(!list.checked(PRODUCE, "60"));
 
     list.tapCheck(PRODUCE, "60");
     QCOMPARE(list.storedChecks(), (QStringList{"9", "60"}));
-    QVERIFY(list.row(PRODUCE, "60")->isChecked());
-    QVERIFY(list.row(PRODUCE, "60")->checkButton()->isOn());
+    QVERIFY(list.checked(PRODUCE, "60"));
+    QVERIFY(SceneItems::firstOf<CheckButton>(list.row(PRODUCE, "60"), false)->isOn());
 
     list.tapCheck(DAIRY, "9");
     QCOMPARE(list.storedChecks(), (QStringList{"60"}));
-    QVERIFY(!list.row(DAIRY, "9")->isChecked());
-    QVERIFY(!list.row(DAIRY, "9")->checkButton()->isOn());
+    QVERIFY(!list.checked(DAIRY, "9"));
+    QVERIFY(!SceneItems::firstOf<CheckButton>(list.row(DAIRY, "9"), false)->isOn());
 
     QVERIFY(list.restartAndOpen());
-    QVERIFY(list.row(PRODUCE, "60")->isChecked());
-    QVERIFY(!list.row(DAIRY, "9")->isChecked());
+    QVERIFY(list.checked(PRODUCE, "60"));
+    QVERIFY(!list.checked(DAIRY, "9"));
 }
 
 void TestShoppingListScreen::tapsBesideTheControlsDoNothing()
@@ -231,9 +232,9 @@ void TestShoppingListScreen::tapsBesideTheControlsDoNothing()
     list.app().tap(list.pointOf(list.row(PRODUCE, "50"), QPointF(600, 61)));
     list.app().advance(300);
     QCOMPARE(list.storedBytes(), before);
-    QVERIFY(!list.row(PRODUCE, "60")->isChecked());
-    QVERIFY(!list.view()->bubble());
-    QVERIFY(!list.view()->prompt());
+    QVERIFY(!list.checked(PRODUCE, "60"));
+    QVERIFY(!list.bubble());
+    QVERIFY(!list.prompt());
 }
 
 void TestShoppingListScreen::editModeTurnsEveryTapOnARowIntoDelete_data()
@@ -264,15 +265,15 @@ void TestShoppingListScreen::editModeTurnsEveryTapOnARowIntoDelete()
         list.tapCheck(PRODUCE, "60");
     } else if (where == "recommendation") {
         // The row has slid right: the icon's left part is what still shows.
-        list.app().tap(list.pointOf(row->recommendationButton(), QPointF(-15, 0)));
+        list.app().tap(list.pointOf(SceneItems::firstOf<RecommendationButton>(row, false), QPointF(-15, 0)));
     } else {
         list.tapRowText(PRODUCE, "60");
     }
-    QVERIFY(list.view()->prompt());
-    QCOMPARE(list.view()->prompt()->promptText(), QStringLiteral("You are about to delete: \rBlueberries"));
+    QVERIFY(list.prompt());
+    QCOMPARE(list.prompt()->promptText(), QStringLiteral("You are about to delete: \rBlueberries"));
     QCOMPARE(list.storedBytes(), before);
-    QVERIFY(!row->isChecked());
-    QVERIFY(!list.view()->bubble());
+    QVERIFY(!SceneItems::accessibleState(SceneItems::firstOf<CheckButton>(row, false)).checked);
+    QVERIFY(!list.bubble());
 
     list.tapPromptCancel();
     list.tapEdit();
@@ -292,9 +293,9 @@ void TestShoppingListScreen::cancelKeepsTheRowItsCheckAndTheFile()
     list.askToDelete(PRODUCE, "60");
     list.tapPromptCancel();
     list.app().advance(100);
-    QVERIFY(!list.view()->prompt());
+    QVERIFY(!list.prompt());
     QCOMPARE(list.rowIds(PRODUCE), (QStringList{"50", "60", "100"}));
-    QVERIFY(list.row(PRODUCE, "60")->isChecked());
+    QVERIFY(list.checked(PRODUCE, "60"));
     QCOMPARE(list.storedBytes(), before);
     QVERIFY(list.row(PRODUCE, "60")->isEditing());
 }
@@ -331,7 +332,7 @@ void TestShoppingListScreen::deletingClosesTheGap()
         list.askToDelete(type, id);
         list.tapPromptOk();
         list.app().advance(100);
-        QVERIFY(!list.view()->prompt());
+        QVERIFY(!list.prompt());
         QVERIFY(!list.stored(type, id));
         // The categories below move up by the row, or by the whole category when it went.
         const qreal moved = last ? oldHeight : rowHeight;
@@ -363,7 +364,7 @@ void TestShoppingListScreen::aCheckedRowDeletedStaysGoneAfterARestart()
     QVERIFY(list.restartAndOpen());
     QCOMPARE(list.rowIds(PRODUCE), (QStringList{"50", "100"}));
     QCOMPARE(list.storedChecks(), (QStringList{"9"}));
-    QVERIFY(list.row(DAIRY, "9")->isChecked());
+    QVERIFY(list.checked(DAIRY, "9"));
 }
 
 void TestShoppingListScreen::deletingTheLastItemLeavesTheEmptyPage()
@@ -385,7 +386,7 @@ void TestShoppingListScreen::theBubbleOpensAtItsRowAndMovesToAnother()
     ShoppingListFixture list;
     QVERIFY(list.open(MIXED, {}, TIPS));
     list.tapRecommendation(PRODUCE, "60");
-    RecommendationBubble* bubble = list.view()->bubble();
+    RecommendationBubble* bubble = list.bubble();
     QVERIFY(bubble);
     QCOMPARE(bubble->text(), BLUEBERRY_TIP);
     // Level with the icon of a standard row: 59 units above the row's bottom edge.
@@ -393,15 +394,15 @@ void TestShoppingListScreen::theBubbleOpensAtItsRowAndMovesToAnother()
     const qreal rowBottom = list.pointOf(row).y() + row->buttonHeight();
     QCOMPARE(bubble->pos(), QPointF(40, rowBottom - 59));
     QVERIFY(row->isRecommendationOpen());
-    QVERIFY(row->recommendationButton()->isOn());
+    QVERIFY(SceneItems::firstOf<RecommendationButton>(row, false)->isOn());
     // Above the list and the title bar.
     QVERIFY(bubble->zValue() > list.view()->title()->zValue());
 
     list.tapRecommendation(SPICES, "554");
-    QVERIFY(list.view()->bubble());
-    QCOMPARE(list.view()->bubble()->text(), CAYENNE_TIP);
+    QVERIFY(list.bubble());
+    QCOMPARE(list.bubble()->text(), CAYENNE_TIP);
     QVERIFY(!row->isRecommendationOpen());
-    QVERIFY(!row->recommendationButton()->isOn());
+    QVERIFY(!SceneItems::firstOf<RecommendationButton>(row, false)->isOn());
     QVERIFY(list.row(SPICES, "554")->isRecommendationOpen());
 }
 
@@ -410,15 +411,15 @@ void TestShoppingListScreen::theOpenIconClosesItsBubble()
     ShoppingListFixture list;
     QVERIFY(list.open(MIXED, {}, TIPS));
     list.tapRecommendation(PRODUCE, "60");
-    QVERIFY(list.view()->bubble());
+    QVERIFY(list.bubble());
     // The press already closes it; the tap must not open it again.
     list.tapRecommendation(PRODUCE, "60");
     list.app().advance(300);
-    QVERIFY(!list.view()->bubble());
+    QVERIFY(!list.bubble());
     QVERIFY(!anyRecommendationOpen(list));
 
     list.tapRecommendation(PRODUCE, "60");
-    QVERIFY(list.view()->bubble());
+    QVERIFY(list.bubble());
 }
 
 void TestShoppingListScreen::theseHideTheBubble_data()
@@ -440,11 +441,11 @@ void TestShoppingListScreen::theseHideTheBubble()
         list.tapTitle(DAIRY);
     }
     list.tapRecommendation(PRODUCE, "60");
-    QVERIFY(list.view()->bubble());
+    QVERIFY(list.bubble());
 
     if (action == "press") {
         list.app().press(list.pointOf(list.row(PRODUCE, "50"), QPointF(300, 61)));
-        QVERIFY(!list.view()->bubble());
+        QVERIFY(!list.bubble());
         list.app().release(list.pointOf(list.row(PRODUCE, "50"), QPointF(300, 61)));
     } else if (action == "fold" || action == "unfold") {
         list.tapTitle(DAIRY);
@@ -454,7 +455,7 @@ void TestShoppingListScreen::theseHideTheBubble()
         list.app().drag(QPointF(320, 950), QPointF(320, 850), 200);
     }
     list.app().advance(300);
-    QVERIFY(!list.view()->bubble());
+    QVERIFY(!list.bubble());
     QVERIFY(!anyRecommendationOpen(list));
 }
 
@@ -472,11 +473,11 @@ void TestShoppingListScreen::onlyRowsWithARecommendationHaveAnIcon()
     QFETCH(bool, icon);
     ShoppingListFixture list;
     QVERIFY(list.open(MIXED, {}, {{"60", text}}));
-    QCOMPARE(list.row(PRODUCE, "60")->recommendationButton() != nullptr, icon);
-    QVERIFY(!list.row(PRODUCE, "50")->recommendationButton());
+    QCOMPARE(SceneItems::firstOf<RecommendationButton>(list.row(PRODUCE, "60"), false) != nullptr, icon);
+    QVERIFY(!SceneItems::firstOf<RecommendationButton>(list.row(PRODUCE, "50"), false));
     // Where an icon would sit, a row without one takes no tap.
     list.app().tap(list.pointOf(list.row(PRODUCE, "50"), QPointF(570, 61)));
-    QVERIFY(!list.view()->bubble());
+    QVERIFY(!list.bubble());
 }
 
 void TestShoppingListScreen::anIconKeepsItsTextWhenTheRemoteContentDropsIt_data()
@@ -497,7 +498,7 @@ void TestShoppingListScreen::anIconKeepsItsTextWhenTheRemoteContentDropsIt()
     // Nothing is served at first: the cached texts build the rows.
     AppConfig::TESTING_REMOTE_DATA_URL = content.documentUrl();
     QVERIFY(list.open(MIXED, {}, TIPS));
-    QVERIFY(list.row(PRODUCE, "60")->recommendationButton());
+    QVERIFY(SceneItems::firstOf<RecommendationButton>(list.row(PRODUCE, "60"), false));
 
     // Back in the foreground, the app fetches a newer document without the blueberry text.
     content.serveDocument(QJsonDocument(QJsonObject{{"version_number", 6}, {"Recommendations", records}}).toJson());
@@ -507,18 +508,18 @@ void TestShoppingListScreen::anIconKeepsItsTextWhenTheRemoteContentDropsIt()
 
     // The icon and the bubble agree: it opens with the text the row was built with...
     list.tapRecommendation(PRODUCE, "60");
-    QVERIFY(list.view()->bubble());
-    QCOMPARE(list.view()->bubble()->text(), BLUEBERRY_TIP);
-    QVERIFY(list.row(PRODUCE, "60")->recommendationButton()->isOn());
+    QVERIFY(list.bubble());
+    QCOMPARE(list.bubble()->text(), BLUEBERRY_TIP);
+    QVERIFY(SceneItems::firstOf<RecommendationButton>(list.row(PRODUCE, "60"), false)->isOn());
     // ... and the next tap closes both.
     list.tapRecommendation(PRODUCE, "60");
     list.app().advance(300);
-    QVERIFY(!list.view()->bubble());
+    QVERIFY(!list.bubble());
     QVERIFY(!anyRecommendationOpen(list));
     // A text the remote content still has is shown as it is now.
     list.tapRecommendation(SPICES, "554");
-    QVERIFY(list.view()->bubble());
-    QCOMPARE(list.view()->bubble()->text(), QStringLiteral("Keep it dark and dry."));
+    QVERIFY(list.bubble());
+    QCOMPARE(list.bubble()->text(), QStringLiteral("Keep it dark and dry."));
 }
 
 void TestShoppingListScreen::thePromptTakesEveryTapButBack()
@@ -528,7 +529,7 @@ void TestShoppingListScreen::thePromptTakesEveryTapButBack()
     list.tapEdit();
     list.app().advance(250);
     list.askToDelete(DAIRY, "9");
-    AreYouSureDelete* prompt = list.view()->prompt();
+    AreYouSureDelete* prompt = list.prompt();
     QVERIFY(prompt);
     const QByteArray before = list.storedBytes();
 
@@ -536,7 +537,7 @@ void TestShoppingListScreen::thePromptTakesEveryTapButBack()
     list.tapCheck(SPICES, "554");
     list.tapTitle(PRODUCE);
     list.tapEdit();
-    QCOMPARE(list.view()->prompt(), prompt);
+    QCOMPARE(list.prompt(), prompt);
     QVERIFY(list.category(PRODUCE)->isOpen());
     QCOMPARE(list.view()->title()->editText(), QStringLiteral("Done"));
     QCOMPARE(list.storedBytes(), before);
@@ -575,16 +576,16 @@ void TestShoppingListScreen::backGoesHomeAndAVisitStartsAfresh()
     QVERIFY(list.category(PRODUCE)->isOpen());
     QCOMPARE(list.view()->title()->editText(), QStringLiteral("Edit"));
     QVERIFY(!list.row(DAIRY, "9")->isEditing());
-    QVERIFY(!list.view()->bubble());
-    QVERIFY(list.row(DAIRY, "10")->isChecked());
-    QVERIFY(!list.row(DAIRY, "9")->isChecked());
+    QVERIFY(!list.bubble());
+    QVERIFY(list.checked(DAIRY, "10"));
+    QVERIFY(!list.checked(DAIRY, "9"));
 }
 
 void TestShoppingListScreen::aDragDoesNotCheckTheRowItStartedOn()
 {
     ShoppingListFixture list;
     QVERIFY(list.open(MIXED));
-    const QPointF check = list.pointOf(list.row(PRODUCE, "60")->checkButton());
+    const QPointF check = list.pointOf(SceneItems::firstOf<CheckButton>(list.row(PRODUCE, "60"), false));
     // Down and back up: the finger ends on the check mark it started on.
     list.app().press(check);
     for (int step = 1; step <= 6; ++step) {
@@ -598,7 +599,7 @@ void TestShoppingListScreen::aDragDoesNotCheckTheRowItStartedOn()
     list.app().release(check);
     list.app().advance(1000);
     QVERIFY(list.storedChecks().isEmpty());
-    QVERIFY(!list.row(PRODUCE, "60")->isChecked());
+    QVERIFY(!list.checked(PRODUCE, "60"));
 
     // Once the list has come to rest, rows take taps again.
     list.tapCheck(PRODUCE, "60");
@@ -698,7 +699,7 @@ void TestShoppingListScreen::theBubbleStaysOnTheScreen()
     const QString tip = QStringLiteral("Pick firm ones without soft spots and keep them dry in the fridge until the day you eat them.");
     QVERIFY(list.open({{PRODUCE, manyFruits()}}, {}, {{id, tip}}));
     list.tapRecommendation(PRODUCE, id);
-    RecommendationBubble* bubble = list.view()->bubble();
+    RecommendationBubble* bubble = list.bubble();
     QVERIFY(bubble);
 
     const IngredientCheckButton* row = list.row(PRODUCE, id);

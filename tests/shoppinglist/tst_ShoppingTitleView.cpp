@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "SceneItems.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/constants/AppTitleName.h"
@@ -101,7 +102,9 @@ void TestShoppingTitleView::editControlAtTheVisibleRightEnd()
     title->init();
     const qreal visibleRight = AppConfig::BOUNDS_RECT.width();
     QCOMPARE(visibleRight, AppConfig::APP_WIDTH);
-    QCOMPARE(title->editArea()->mapRectToItem(owner, title->editArea()->childrenBoundingRect()).right(), visibleRight);
+    const QGraphicsObject* edit = SceneItems::withAccessibleName(title, QStringLiteral("Edit"));
+    QVERIFY(edit);
+    QCOMPARE(edit->mapRectToItem(owner, edit->childrenBoundingRect()).right(), visibleRight);
     app.tap(QPointF(visibleRight - 40, 54));
     QVERIFY(title->isEditing());
     title->dispose();

@@ -60,14 +60,14 @@ private slots:
 
         FailingFileWriter::install(FailingFileWriter::Mode::DiskFull);
         f.app.tap(toggle);
-        QVERIFY(favorite->isActive());
+        QVERIFY(SceneItems::accessibleState(favorite).checked);
         MessageModal* message = shownMessage(f);
         QVERIFY(message);
         QVERIFY(SceneItems::withText<TextField>(message, SaveFailureMessage::TITLE));
-        QCOMPARE(message->message(), SaveFailureMessage::TEXT);
+        QVERIFY(SceneItems::withText<TextField>(message, SaveFailureMessage::TEXT));
         // The message takes the taps meant for the screen beneath it.
         f.app.tap(toggle);
-        QVERIFY(favorite->isActive());
+        QVERIFY(SceneItems::accessibleState(favorite).checked);
 
         closeWithOk(f, message);
         QVERIFY(!shownMessage(f));

@@ -493,7 +493,7 @@ bool ScreenTour::mealsList()
     const auto rowsBuilt = [&] { return !list()->loadingMeals() && !list()->currentMeals().isEmpty(); };
     const auto showTab = [&](const QString& key) {
         if (list()->currentMealCategory() != key || list()->favoritesOnly()) {
-            if (!tap(list()->mealMenu()->tab(key), QStringLiteral("tab %1").arg(key))) {
+            if (!tap(SceneItems::firstOf<MealMenu>(list(), false)->tab(key), QStringLiteral("tab %1").arg(key))) {
                 return false;
             }
         }
@@ -511,7 +511,7 @@ bool ScreenTour::mealsList()
         at(QStringLiteral("meals_") + key);
     }
     // No snack is a favourite yet: the filter is refused.
-    if (!tap(list()->mealMenu()->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
+    if (!tap(SceneItems::firstOf<MealMenu>(list(), false)->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
         return false;
     }
     if (!waitFor([&] { return list()->noFavoritesShown(); }, 1000)) {
@@ -519,7 +519,7 @@ bool ScreenTour::mealsList()
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("meals_no_favorites"));
-    if (!tap(SceneItems::firstOf<NoFavorites>(list())->okButton(), QStringLiteral("No Favorites OK"))) {
+    if (!tap(SceneItems::withText<ModalButton>(SceneItems::firstOf<NoFavorites>(list()), QStringLiteral("OK")), QStringLiteral("No Favorites OK"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -541,14 +541,14 @@ bool ScreenTour::mealsList()
     const auto detail = [this] { return qobject_cast<MealsDetailScreenView*>(_app->currentView()); };
     waitFor([&] { return detail()->picture() != nullptr; }, 2000);
     at(QStringLiteral("meal_detail"));
-    if (!tap(detail()->favoriteButton(), QStringLiteral("favourite button"))) {
+    if (!tap(SceneItems::firstOf<FavoriteButton>(detail(), false), QStringLiteral("favourite button"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!tap(detail()->addButton(), QStringLiteral("Add This Meal"))) {
+    if (!tap(SceneItems::firstOf<AddButton>(detail(), false), QStringLiteral("Add This Meal"))) {
         return false;
     }
-    if (!waitFor([&] { return detail()->optionSelector() != nullptr; }, 1000)) {
+    if (!waitFor([&] { return SceneItems::firstOf<OptionSelector>(detail(), false) != nullptr; }, 1000)) {
         return fail(QStringLiteral("the option selector did not open"));
     }
     _app->advance(SLIDE_MS);
@@ -558,7 +558,7 @@ bool ScreenTour::mealsList()
     }
     at(QStringLiteral("meals_calendar_adding"));
     auto* calendar = qobject_cast<MealsCalendarScreenView*>(_app->currentView());
-    MealSection* place = calendar->dayPlan()->section(MealCategories::BREAKFAST);
+    MealSection* place = SceneItems::firstOf<MealsDay>(calendar, false)->section(MealCategories::BREAKFAST);
     if (!place) {
         return fail(QStringLiteral("no breakfast place on the calendar"));
     }
@@ -575,7 +575,7 @@ bool ScreenTour::mealsList()
         return false;
     }
     if (!showTab(MealCategories::BREAKFAST)
-        || !tap(list()->mealMenu()->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
+        || !tap(SceneItems::firstOf<MealMenu>(list(), false)->tab(MealCategories::FAVORITES), QStringLiteral("favourites tab"))) {
         return false;
     }
     if (!waitFor([&] { return list()->favoritesOnly() && rowsBuilt(); }, 5000) || list()->noFavoritesShown()) {
@@ -590,7 +590,7 @@ bool ScreenTour::chooseOptionsUntil(const QString& screen)
 {
     for (int step = 0; step < 10 && _app->currentScreenName() != screen; ++step) {
         auto* detail = qobject_cast<MealsDetailScreenView*>(_app->currentView());
-        OptionSelector* selector = detail ? detail->optionSelector() : nullptr;
+        OptionSelector* selector = detail ? SceneItems::firstOf<OptionSelector>(detail, false) : nullptr;
         if (!selector || selector->optionButtons().isEmpty()) {
             return fail(QStringLiteral("no option to choose"));
         }
@@ -600,7 +600,7 @@ bool ScreenTour::chooseOptionsUntil(const QString& screen)
         }
         waitFor([&] {
             return _app->currentScreenName() == screen
-                || (detail->optionSelector() && detail->optionSelector()->optionSetStep() != before);
+                || (SceneItems::firstOf<OptionSelector>(detail, false) && SceneItems::firstOf<OptionSelector>(detail, false)->optionSetStep() != before);
         }, 2000);
         _app->advance(SLIDE_MS);
     }
@@ -614,7 +614,7 @@ bool ScreenTour::mealsCalendar()
     }
     const auto calendar = [this] { return qobject_cast<MealsCalendarScreenView*>(_app->currentView()); };
     at(QStringLiteral("meals_calendar"));
-    if (!tap(calendar()->title()->editArea(), QStringLiteral("Edit"))) {
+    if (!tap(SceneItems::withAccessibleName(calendar()->title(), QStringLiteral("Edit")), QStringLiteral("Edit"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -622,12 +622,12 @@ bool ScreenTour::mealsCalendar()
         return fail(QStringLiteral("Edit did not start edit mode"));
     }
     at(QStringLiteral("meals_calendar_edit"));
-    if (!tap(calendar()->title()->editArea(), QStringLiteral("Done"))) {
+    if (!tap(SceneItems::withAccessibleName(calendar()->title(), QStringLiteral("Done")), QStringLiteral("Done"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
     // An empty place seeks its meal in the list.
-    MealSection* place = calendar()->dayPlan()->section(MealCategories::LUNCH);
+    MealSection* place = SceneItems::firstOf<MealsDay>(calendar(), false)->section(MealCategories::LUNCH);
     const QList<mealcalendar::AddButton*> adds = place ? SceneItems::itemsOf<mealcalendar::AddButton>(place) : QList<mealcalendar::AddButton*>();
     if (!place || !tap(adds.isEmpty() ? static_cast<QGraphicsItem*>(place) : adds.first(), QStringLiteral("lunch place"))
         || !expectScreen(AppScreenName::MEALS_LIST)) {
@@ -650,14 +650,14 @@ bool ScreenTour::mealsCalendar()
         return false;
     }
     auto* detail = qobject_cast<MealsDetailScreenView*>(_app->currentView());
-    if (!tap(detail->addButton(), QStringLiteral("Add This Meal"))) {
+    if (!tap(SceneItems::firstOf<AddButton>(detail, false), QStringLiteral("Add This Meal"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
     if (!chooseOptionsUntil(AppScreenName::MEALS_CALENDAR)) {
         return false;
     }
-    MealSection* sought = calendar()->dayPlan()->section(MealCategories::LUNCH);
+    MealSection* sought = SceneItems::firstOf<MealsDay>(calendar(), false)->section(MealCategories::LUNCH);
     if (!sought || !sought->isFilled()) {
         return fail(QStringLiteral("the sought meal did not land in the lunch place"));
     }
@@ -692,15 +692,15 @@ bool ScreenTour::shopping()
     }
     at(QStringLiteral("shopping_calendar"));
     // The Saturday has no meals: the app asks.
-    if (!tap(calendar()->listButton(), QStringLiteral("View Shopping List"))) {
+    if (!tap(SceneItems::firstOf<ViewShoppingListButton>(calendar(), false), QStringLiteral("View Shopping List"))) {
         return false;
     }
-    if (!waitFor([&] { return calendar()->warningModal() != nullptr; }, 1000)) {
+    if (!waitFor([&] { return SceneItems::firstOf<AreYouSureList>(calendar(), false) != nullptr; }, 1000)) {
         return fail(QStringLiteral("no missing-meals question"));
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("shopping_calendar_missing_meals"));
-    if (!tap(calendar()->warningModal()->buttons().value(0), QStringLiteral("Get Shopping List"))
+    if (!tap(SceneItems::firstOf<AreYouSureList>(calendar(), false)->buttons().value(0), QStringLiteral("Get Shopping List"))
         || !expectScreen(AppScreenName::SHOPPING_LIST)) {
         return false;
     }
@@ -709,7 +709,8 @@ bool ScreenTour::shopping()
     // The first row with a tip whose tip button can be hit; found again by its text later.
     QString tipText;
     for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(list())) {
-        if (row->recommendationButton() && row->recommendationButton()->isVisible() && tapPoint(row->recommendationButton())) {
+        const RecommendationButton* tip = SceneItems::firstOf<RecommendationButton>(row);
+        if (tip && tapPoint(tip)) {
             tipText = row->text();
             break;
         }
@@ -722,12 +723,12 @@ bool ScreenTour::shopping()
         }
         return nullptr;
     };
-    const auto tip = [&]() -> RecommendationButton* { return tipRow() ? tipRow()->recommendationButton() : nullptr; };
+    const auto tip = [&]() -> RecommendationButton* { return tipRow() ? SceneItems::firstOf<RecommendationButton>(tipRow(), false) : nullptr; };
     if (!tap(tip(), QStringLiteral("tip button"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!list()->bubble() || !list()->bubble()->isVisible()) {
+    if (!SceneItems::firstOf<RecommendationBubble>(list())) {
         return fail(QStringLiteral("no tip bubble"));
     }
     at(QStringLiteral("shopping_list_tip"));
@@ -738,7 +739,7 @@ bool ScreenTour::shopping()
     if (tipRow()->isRecommendationOpen()) {
         return fail(QStringLiteral("the tip bubble did not close"));
     }
-    if (!tap(list()->title()->editArea(), QStringLiteral("Edit"))) {
+    if (!tap(SceneItems::withAccessibleName(list()->title(), QStringLiteral("Edit")), QStringLiteral("Edit"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -746,19 +747,22 @@ bool ScreenTour::shopping()
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!list()->prompt() || !list()->prompt()->isVisible()) {
+    auto* prompt = SceneItems::firstOf<AreYouSureDelete>(list());
+    if (!prompt) {
         return fail(QStringLiteral("no delete prompt"));
     }
     at(QStringLiteral("shopping_list_delete"));
-    if (!tap(list()->prompt()->cancelButton(), QStringLiteral("delete prompt Cancel"))) {
+    prompt = SceneItems::firstOf<AreYouSureDelete>(list());
+    if (!tap(SceneItems::withText<ModalButton>(prompt, QStringLiteral("Cancel")), QStringLiteral("delete prompt Cancel"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (!list()->resetOrderButton()->isVisible() || !tapPoint(list()->resetOrderButton())) {
+    const PillButton* resetOrder = SceneItems::withText<PillButton>(list(), ShoppingListScreenView::RESET_ORDER_TEXT);
+    if (!resetOrder || !tapPoint(resetOrder)) {
         return fail(QStringLiteral("no Reset Order in edit mode"));
     }
     at(QStringLiteral("shopping_list_order"));
-    if (!tap(list()->title()->editArea(), QStringLiteral("Done"))) {
+    if (!tap(SceneItems::withAccessibleName(list()->title(), QStringLiteral("Done")), QStringLiteral("Done"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
@@ -772,30 +776,30 @@ bool ScreenTour::shopping()
     if (!tapText<MenuButton>(QStringLiteral("My Shopping List")) || !expectScreen(AppScreenName::SHOPPING_CALENDAR)) {
         return false;
     }
-    if (!waitFor([&] { return calendar()->startModal() != nullptr; }, 1000)) {
+    if (!waitFor([&] { return SceneItems::firstOf<StartNewList>(calendar(), false) != nullptr; }, 1000)) {
         return fail(QStringLiteral("no start-new-list question"));
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("shopping_calendar_start_new"));
-    if (!tap(calendar()->startModal()->buttons().value(1), QStringLiteral("Create New List"))) {
+    if (!tap(SceneItems::firstOf<StartNewList>(calendar(), false)->buttons().value(1), QStringLiteral("Create New List"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
     // A list from new dates asks about the own item added above.
-    if (!tapDate(TODAY) || !tap(calendar()->listButton(), QStringLiteral("View Shopping List"))) {
+    if (!tapDate(TODAY) || !tap(SceneItems::firstOf<ViewShoppingListButton>(calendar(), false), QStringLiteral("View Shopping List"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (calendar()->warningModal()
-        && !tap(calendar()->warningModal()->buttons().value(0), QStringLiteral("Get Shopping List"))) {
+    if (SceneItems::firstOf<AreYouSureList>(calendar(), false)
+        && !tap(SceneItems::firstOf<AreYouSureList>(calendar(), false)->buttons().value(0), QStringLiteral("Get Shopping List"))) {
         return false;
     }
-    if (!waitFor([&] { return calendar()->keepModal() != nullptr; }, 1000)) {
+    if (!waitFor([&] { return SceneItems::firstOf<KeepOwnItems>(calendar(), false) != nullptr; }, 1000)) {
         return fail(QStringLiteral("no keep-own-items question"));
     }
     _app->advance(SLIDE_MS);
     at(QStringLiteral("shopping_calendar_keep_items"));
-    if (!tap(calendar()->keepModal()->buttons().value(0), QStringLiteral("Keep Them"))
+    if (!tap(SceneItems::firstOf<KeepOwnItems>(calendar(), false)->buttons().value(0), QStringLiteral("Keep Them"))
         || !expectScreen(AppScreenName::SHOPPING_LIST)) {
         return false;
     }
@@ -806,43 +810,45 @@ bool ScreenTour::ownItemAndStaples()
 {
     // Looked up again after each state: a window change builds the view anew.
     const auto list = [this] { return qobject_cast<ShoppingListScreenView*>(_app->currentView()); };
-    if (!tap(list()->addItemButton(), QStringLiteral("Add Item"))) {
+    if (!tapText<PillButton>(ShoppingListScreenView::ADD_ITEM_TEXT)) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    OwnItemModal* modal = list()->itemModal();
-    if (!modal) {
+    const auto modal = [&] { return SceneItems::firstOf<OwnItemModal>(list()); };
+    if (!modal()) {
         return fail(QStringLiteral("no Add Item modal"));
     }
-    // Typed through the editor as the keyboard would.
-    if (!tap(modal->nameField(), QStringLiteral("item name"))) {
+    // Typed through the editors as the keyboard would.
+    const auto editor = [&](const QString& placeholder) { return SceneItems::editorWithPlaceholder(modal(), placeholder); };
+    if (!tap(editor(QStringLiteral("Name"))->graphicsProxyWidget()->parentItem(), QStringLiteral("item name"))) {
         return false;
     }
-    QTest::keyClicks(modal->nameField()->editor(), QStringLiteral("Coffee"));
-    QTest::keyClicks(modal->amountField()->editor(), QStringLiteral("2"));
-    QTest::keyClicks(modal->unitField()->editor(), QStringLiteral("packs"));
+    QTest::keyClicks(editor(QStringLiteral("Name")), QStringLiteral("Coffee"));
+    QTest::keyClicks(editor(QStringLiteral("Amount")), QStringLiteral("2"));
+    QTest::keyClicks(editor(QStringLiteral("Unit")), QStringLiteral("packs"));
     at(QStringLiteral("shopping_list_add_item"));
-    modal = list()->itemModal();
-    if (!modal) {
+    if (!modal()) {
         return fail(QStringLiteral("the Add Item modal closed"));
     }
-    if (!tap(modal->sectionButton(), QStringLiteral("section")) || !tap(modal->saveButton(), QStringLiteral("Save"))) {
+    if (!tap(SceneItems::firstOf<PillButton>(modal()), QStringLiteral("section"))
+        || !tap(SceneItems::withText<ModalButton>(modal(), QStringLiteral("Save")), QStringLiteral("Save"))) {
         return false;
     }
     _app->advance(SLIDE_MS);
-    if (list()->itemModal()) {
+    if (modal()) {
         return fail(QStringLiteral("the Add Item modal did not close"));
     }
     at(QStringLiteral("shopping_list_own_item"));
     // The first row that can be marked as a staple, then its folded line opened.
     IngredientCheckButton* stapleRow = nullptr;
     for (IngredientCheckButton* row : SceneItems::itemsOf<IngredientCheckButton>(list())) {
-        if (row->stapleButton() && row->stapleButton()->isVisible() && tapPoint(row->stapleButton())) {
+        const StapleButton* staple = SceneItems::firstOf<StapleButton>(row);
+        if (staple && tapPoint(staple)) {
             stapleRow = row;
             break;
         }
     }
-    if (!stapleRow || !tap(stapleRow->stapleButton(), QStringLiteral("staple button"))) {
+    if (!stapleRow || !tap(SceneItems::firstOf<StapleButton>(stapleRow, false), QStringLiteral("staple button"))) {
         return fail(QStringLiteral("no staple button to tap"));
     }
     _app->advance(SLIDE_MS);

@@ -1,5 +1,6 @@
 #include "../remote/LoopbackContent.h"
 #include "AppHarness.h"
+#include "SceneItems.h"
 #include "StandInScreens.h"
 
 #include "app/constants/AppConfig.h"
@@ -11,6 +12,8 @@
 #include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/LocalStore.h"
+#include "platform/render/ArtworkClip.h"
+#include "platform/render/Bitmap.h"
 #include "title/TitleScreenView.h"
 #include "utils/DragVerticalUtils.h"
 
@@ -94,7 +97,7 @@ private:
         _content->serveDocument(sponsorDocument(_content->url(PICTURE_PATH)));
         start(app, _content->documentUrl());
         waitForLoadEnd(app);
-        QVERIFY(app.processUntil([&] { return title(app)->sponsorImage() != nullptr; }));
+        QVERIFY(app.processUntil([&] { return SceneItems::firstOf<Bitmap>(title(app), false) != nullptr; }));
     }
 
 private slots:
@@ -189,7 +192,7 @@ private slots:
         AppHarness app(device, false);
         startWithPicture(app, picture(600, 380));
         TitleScreenView* view = title(app);
-        Bitmap* image = view->sponsorImage();
+        Bitmap* image = SceneItems::firstOf<Bitmap>(view, false);
         const qreal extra = AppConfig::BOUNDS_RECT.height() - 1136;
         QCOMPARE(image->x(), 20.0);
         QVERIFY(image->y() >= extra + 660 + 15);
@@ -240,7 +243,7 @@ private slots:
         app.savePng(QStringLiteral("title_sponsor_640x960"));
 
         // A finger on the screen holds the title up, however long.
-        const QPointF onPicture(320, view->sponsorImage()->y() + 100);
+        const QPointF onPicture(320, SceneItems::firstOf<Bitmap>(view, false)->y() + 100);
         app.press(onPicture);
         app.advance(500);
         QCOMPARE(app.currentScreenName(), AppScreenName::TITLE);
@@ -248,10 +251,10 @@ private slots:
         app.move(onPicture - QPointF(0, 200));
         app.advance(500);
         app.release(onPicture - QPointF(0, 200));
-        QVERIFY(view->sponsorImage()->mapToScene(QPointF()).y() < 660);
+        QVERIFY(SceneItems::firstOf<Bitmap>(view, false)->mapToScene(QPointF()).y() < 660);
         QVERIFY(BrowserOpener::opened().isEmpty());
         // Scrolled, the title's background still fills the screen.
-        QGraphicsObject* background = view->background();
+        QGraphicsObject* background = SceneItems::firstOf<ArtworkClip>(view, false);
         QVERIFY(background->mapRectToScene(background->boundingRect()).contains(QRectF(QPointF(0, 0), QSizeF(device.screen))));
 
         // Once the content has settled, the title moves on after half the display time.
@@ -286,7 +289,7 @@ private slots:
         if (picture == QLatin1String("missing") || picture == QLatin1String("text")) {
             QVERIFY(app.processUntil([] { return DebugLog::contains(QStringLiteral("Sponsor picture failed")); }));
         }
-        QVERIFY(!title(app)->sponsorImage());
+        QVERIFY(!SceneItems::firstOf<Bitmap>(title(app), false));
         app.advance(AppConfig::DISPLAY_AD_TIME);
         QCOMPARE(app.currentScreenName(), AppScreenName::HOME);
     }

@@ -34,7 +34,7 @@ public:
     // A view that a running slide shows is disposed when the slide ends.
     void disposeScreen(const QString& screenName);
     AppScreenView* currentScreen() const { return _currentScreen; }
-    // Whether a transition is running.
+    // Whether a transition is running (tests: it leaves no item of its own).
     bool isTransitioning() const { return _transitioning; }
     // Whether the views on the display hide the app's background everywhere.
     bool coversBackground() const;

@@ -25,10 +25,6 @@ public:
     void passEvent(const QString& event) override;
     QString screenName() const override;
 
-    const QList<StapleRow*>& rows() const { return _rows; }
-    // The scrolling container of the sections.
-    Sprite* list() const { return _list; }
-
 protected:
     void doInit() override;
     void doDispose() override;

@@ -21,7 +21,6 @@ public:
     bool isStaple() const;
     const QString& ingredientID() const { return _ingredientID; }
     QString text() const;
-    StapleButton* stapleButton() const { return _button; }
 
 signals:
     void tapped(const QString& ingredientID);

@@ -5,6 +5,7 @@
 #include "home/HomeScreenView.h"
 #include "intro/IntroScreenView.h"
 #include "marketing/MarketingScreenView.h"
+#include "marketing/PageStrip.h"
 #include "meals/calendar/view/MealsCalendarScreenView.h"
 #include "meals/detail/view/MealsDetailScreenView.h"
 #include "meals/list/view/MealsListScreenView.h"
@@ -59,4 +60,15 @@ AppScreenView* AppViewFactory::createScreen(const QString& name)
         throw std::invalid_argument("Invalid app screen name");
     }
     return found->second();
+}
+
+QStringList AppViewFactory::firstBitmaps(const QString& name)
+{
+    if (name == AppScreenName::ONBOARDING) {
+        return PageStrip::picturesOf(OnboardingScreenView::pageBitmaps().value(0));
+    }
+    if (name == AppScreenName::MARKETING) {
+        return PageStrip::picturesOf(MarketingScreenView::pageBitmaps().value(0));
+    }
+    return {};
 }

@@ -45,6 +45,7 @@ public:
     const std::map<int, CalendarPage*>& pages() const { return _pages; }
     int currentIndex() const { return _currentIndex; }
     CalendarPage* currentPage() const { return page(_currentIndex); }
+    // The moving container of the pages (tests: a plain sprite the scene cannot single out).
     Sprite* container() const { return _container; }
 
     // Starts listening for presses on the pages.

@@ -49,7 +49,7 @@ public:
     const QDate& currentDate() const { return _currentDate; }
     bool isEditing() const { return _editing; }
     QString monthLabel() const;
-    MealsDay* dayPlan() const { return _dayPlan; }
+    // For tests: the day plan's scroller and the week strip's pager, which are not in the scene.
     DragVerticalUtils* dayPlanScroller() const { return _scroller; }
     CalendarPaging* paging() const { return _paging; }
     CalendarTitleView* title() const { return _title; }

@@ -41,13 +41,10 @@ public:
     // Hands the meal with its chosen options to the meals calendar.
     void goToCalendar();
 
+    // For tests: the name, the picture and the band behind it, which the scene cannot single out.
     TextField* nameField() const { return _name; }
-    IngredientListView* ingredientList() const { return _ingredients; }
-    AddButton* addButton() const { return _addButton; }
-    FavoriteButton* favoriteButton() const { return _favoriteButton; }
     Bitmap* picture() const { return _picture; }
     QGraphicsRectItem* pictureBand() const { return _band; }
-    OptionSelector* optionSelector() const { return _optionSelector; }
 
 protected:
     // Shows the meal, places the controls and starts loading the picture.

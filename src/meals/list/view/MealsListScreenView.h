@@ -42,16 +42,17 @@ public:
     QVariantMap place() const override;
     void restorePlace(const QVariantMap& place) override;
 
-    // The category on display, the filter, and whether rows are still being added.
+    // The category on display, the filter, and whether rows are still being added (tests: states
+    // with no item of their own).
     const QString& currentMealCategory() const { return _currentMealCategory; }
     bool favoritesOnly() const { return _favoritesOnly; }
     bool loadingMeals() const { return _loadingMeals; }
     // The rows on display in list order; the row of a recipe id, or none.
     const QList<MealInfoLine*>& currentMeals() const { return _currentMeals; }
     MealInfoLine* mealLine(const QString& recipeID) const { return _mealsObject.value(recipeID); }
-    MealMenu* mealMenu() const { return _mealMenu; }
     // Whether the no-favourites modal is on display.
     bool noFavoritesShown() const;
+    // For tests: the scroller, and the rows' container, a plain sprite the scene cannot single out.
     DragVerticalUtils* dragUtil() const { return _scroller; }
     Sprite* rowContainer() const { return _rowContainer; }
 

@@ -38,13 +38,11 @@ public:
     void populate(const QList<RecipeOption>& options);
 
     int optionSetStep() const { return _optionSetStep; }
-    // The panel (the part that scrolls), its buttons and its scroller, for placing and inspection.
+    // The panel (the part that scrolls), its option buttons and its scroller, for placing and
+    // inspection (the panel is a plain sprite, the scroller not in the scene).
     Sprite* panel() const { return _panel; }
     qreal panelHeight() const { return _panelHeight; }
     const QList<OptionButton*>& optionButtons() const { return _optionButtons; }
-    CloseXButton* closeButton() const { return _closeButton; }
-    ModalButton* backButton() const { return _backButton; }
-    ModalButton* cancelButton() const { return _cancelButton; }
     DragVerticalUtils* dragUtil() const { return _scroller; }
 
 signals:

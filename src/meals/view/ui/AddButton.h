@@ -27,6 +27,7 @@ public:
     QString text() const;
     // Gives the button its normal look.
     void unselect();
+    // Tests: the pressed look is a colour, not a state the scene can read.
     bool pressed() const { return _pressed; }
     // Stops reacting to press and release.
     void dispose();

@@ -15,7 +15,6 @@ public:
     // Shows the on image / the off image.
     void activate();
     void deactivate();
-    bool isActive() const { return _active; }
     // The image's size.
     QSizeF imageSize() const;
 

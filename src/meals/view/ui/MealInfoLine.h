@@ -55,9 +55,6 @@ public:
     // Stops taking input and drops a running thumbnail load.
     void dispose();
 
-    // The thumbnail once loaded (null before, and when loading failed).
-    Bitmap* thumbnail() const { return _thumbnail; }
-
 signals:
     // The thumbnail has loaded, or loading it failed.
     void loadComplete(MealInfoLine* line);

@@ -65,15 +65,7 @@ public:
     QList<int> pageIndexes() const;
     // The index of the page shown.
     int currentPageIndex() const;
-    // "View Shopping List", shown while a date is chosen.
-    ViewShoppingListButton* listButton() const { return _listButton; }
-    // The prompt under the pages.
-    TextField* prompt() const { return _prompt; }
     ShoppingTitleView* title() const { return _title; }
-    // The open questions, or none.
-    StartNewList* startModal() const { return _startModal; }
-    AreYouSureList* warningModal() const { return _warningModal; }
-    KeepOwnItems* keepModal() const { return _keepModal; }
 
 protected:
     // Starts taking taps and dates; adds the page of the month before.

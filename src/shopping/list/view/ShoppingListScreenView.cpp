@@ -150,13 +150,7 @@ QVariantMap ShoppingListScreenView::place() const
         place[QStringLiteral("askedIngredient")] = _prompt->ingredientID();
     }
     if (_itemModal) {
-        const OwnShoppingItem typed = _itemModal->typed();
-        place[QStringLiteral("typedItem")] = QVariantMap{{QStringLiteral("id"), typed.id},
-                                                         {QStringLiteral("name"), typed.name},
-                                                         {QStringLiteral("amount"), typed.amount},
-                                                         {QStringLiteral("unit"), typed.unit},
-                                                         {QStringLiteral("section"), typed.section},
-                                                         {QStringLiteral("checked"), typed.checked}};
+        place[QStringLiteral("typedItem")] = QVariant::fromValue(_itemModal->typed());
     }
     return place;
 }
@@ -185,12 +179,7 @@ void ShoppingListScreenView::restorePlace(const QVariantMap& place)
                                       place.value(QStringLiteral("askedIngredient")).toString()));
     }
     if (place.contains(QStringLiteral("typedItem"))) {
-        const QVariantMap typed = place.value(QStringLiteral("typedItem")).toMap();
-        openItemModal(OwnShoppingItem{typed.value(QStringLiteral("id")).toString(), typed.value(QStringLiteral("name")).toString(),
-                                      typed.value(QStringLiteral("amount")).toString(),
-                                      typed.value(QStringLiteral("unit")).toString(),
-                                      typed.value(QStringLiteral("section")).toString(),
-                                      typed.value(QStringLiteral("checked")).toBool()});
+        openItemModal(place.value(QStringLiteral("typedItem")).value<OwnShoppingItem>());
     }
 }
 

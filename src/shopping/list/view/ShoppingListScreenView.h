@@ -76,23 +76,14 @@ public:
     ShoppingCategory* category(const QString& categoryID) const;
     // The texts of the categories shown, top to bottom.
     QStringList shownCategories() const;
-    // The scrolling container of the categories.
+    // The scrolling container of the categories (tests: a plain sprite the scene cannot single out).
     Sprite* list() const { return _list; }
-    RecommendationBubble* bubble() const { return _bubble; }
-    AreYouSureDelete* prompt() const { return _prompt; }
-    OwnItemModal* itemModal() const { return _itemModal; }
-    PillButton* fewerButton() const { return _fewer; }
-    PillButton* moreButton() const { return _more; }
-    PillButton* addItemButton() const { return _addItem; }
-    PillButton* resetOrderButton() const { return _resetOrder; }
     // "Shopping for 1", "Shopping for 3 people".
     QString peopleText() const;
     // "3 staples left off", "1 staple left off".
     static QString staplesText(int count);
     bool isEditing() const { return _editing; }
     ShoppingTitleView* title() const { return _title; }
-    Sprite* shareBar() const { return _shareBar; }
-    PillButton* shareButton() const { return _shareButton; }
 
 protected:
     // Also stops the scroller.

@@ -62,16 +62,10 @@ public:
     qreal buttonHeight() const { return _buttonHeight; }
     // The row text: the quantity, one blank and the name.
     QString text() const;
-    bool isChecked() const { return _checked; }
     bool isEditing() const { return _editing; }
     bool isRecommendationOpen() const { return _recommendationOpen; }
     // The recommendation text the row was built with (empty when it has no icon).
     const QString& recommendationText() const { return _recommendationText; }
-    // The parts that take taps (the recommendation icon is none without a recommendation).
-    CheckButton* checkButton() const { return _checkButton; }
-    RecommendationButton* recommendationButton() const { return _recommendationButton; }
-    // The staple control, or none.
-    StapleButton* stapleButton() const { return _stapleButton; }
 
 signals:
     // check_ingredient, delete_ingredient, show_recommendation, hide_recommendation,

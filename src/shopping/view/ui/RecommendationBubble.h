@@ -35,8 +35,6 @@ public:
     qreal pointerY() const { return _content ? _content->y() + _pointerCentre : 0; }
     // The text shown.
     QString text() const;
-    // The whole bubble's height, title band included.
-    qreal bubbleHeight() const { return _bubbleHeight; }
 
 private:
     Sprite* _content = nullptr;

@@ -57,9 +57,7 @@ public:
     bool isFilled() const { return _mealRow != nullptr; }
     bool isEnabled() const { return _enabled; }
     bool isEditing() const { return _editing; }
-    // The meal row while filled, else none.
-    MealInfoLine* mealRow() const { return _mealRow; }
-    mealcalendar::AddButton* addButton() const { return _addButton; }
+    // For tests: the hint and the delete icon, a text and a clip among others of their kind.
     TextField* hint() const { return _hint; }
     QGraphicsObject* deleteIcon() const { return _deleteIcon; }
 

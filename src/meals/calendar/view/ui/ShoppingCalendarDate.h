@@ -19,6 +19,7 @@ public:
     void deselect() override;
     // The day of month shown.
     int dateValue() const { return _dateValue; }
+    // Tests: a greyed date differs by its colour only.
     bool isDisabled() const { return _disabled; }
 
 private:

@@ -33,6 +33,7 @@ public:
     void populate(const QList<MealIngredientLines::Line>& lines);
     // The window's height; the list scrolls when it is taller.
     void setWindowHeight(qreal height);
+    // Tests: the window is a height, no item of the scene.
     qreal windowHeight() const { return _windowHeight; }
     // The height of all lines.
     qreal listHeight() const { return _listHeight; }
@@ -41,7 +42,7 @@ public:
     qreal leadHeight() const;
     // The texts shown, top to bottom.
     QStringList texts() const;
-    // The moving container of the lines.
+    // The moving container of the lines (tests: a plain sprite the scene cannot single out).
     Sprite* list() const { return _list; }
     // Whether the fades show lines above and below the window.
     bool fadesAbove() const;

@@ -1,6 +1,5 @@
 #include "meals/list/view/modal/NoFavorites.h"
 
-#include "app/constants/AppConfig.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
@@ -55,5 +54,5 @@ NoFavorites::NoFavorites(QGraphicsItem* parent)
     });
 
     const qreal height = _okButton->y() + ModalButton::HEIGHT;
-    fitBox(height, AppConfig::BOUNDS_RECT.height());
+    fitBox(height, Placement::Centred);
 }

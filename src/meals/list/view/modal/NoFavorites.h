@@ -15,9 +15,6 @@ public:
 
     explicit NoFavorites(QGraphicsItem* parent = nullptr);
 
-    // The OK button.
-    ModalButton* okButton() const { return _okButton; }
-
 signals:
     // "cancel": OK was tapped.
     void cancel(const MealListEvent& event);

@@ -29,7 +29,6 @@ public:
     // The active and the inactive look.
     void activate();
     void deactivate();
-    bool isActive() const { return _active; }
     // The tab's rectangle with its hit area, in the parent's coordinates.
     QRectF hitRect() const;
 

@@ -1,6 +1,5 @@
 #include "shopping/calendar/view/modal/ShoppingCalendarModal.h"
 
-#include "app/constants/AppConfig.h"
 #include "platform/Stage.h"
 #include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
@@ -49,7 +48,7 @@ ShoppingCalendarModal::ShoppingCalendarModal(const QString& title, const QString
         _buttons.append(button);
     }
 
-    fitBox(bottom, AppConfig::BOUNDS_RECT.height());
+    fitBox(bottom, Placement::Centred);
 
     if (Stage* stage = Stage::current()) {
         stage->listen(this, PointerEvent::Release, [this](PointerEvent&) { unselectAll(); });

@@ -1,6 +1,5 @@
 #include "shopping/list/view/modal/AreYouSureDelete.h"
 
-#include "app/constants/AppConfig.h"
 #include "platform/render/TextField.h"
 #include "ui/ModalButton.h"
 
@@ -61,7 +60,7 @@ void AreYouSureDelete::populate(const QString& deleteText, const QString& catego
     _ok->setY(buttonsY);
     const qreal height = buttonsY + ModalButton::HEIGHT;
 
-    fitBox(height, AppConfig::BOUNDS_RECT.height());
+    fitBox(height, Placement::Centred);
 }
 
 QString AreYouSureDelete::promptText() const

@@ -27,8 +27,6 @@ public:
     // The ingredient asked about and its category.
     const QString& categoryID() const { return _categoryID; }
     const QString& ingredientID() const { return _ingredientID; }
-    ModalButton* cancelButton() const { return _cancel; }
-    ModalButton* okButton() const { return _ok; }
 
 signals:
     // delete_ingredient with both ids (OK), or cancel.

@@ -1,6 +1,5 @@
 #include "shopping/list/view/modal/OwnItemModal.h"
 
-#include "app/constants/AppConfig.h"
 #include "platform/render/TextField.h"
 #include "shopping/list/view/ui/ItemTextField.h"
 #include "ui/ModalButton.h"
@@ -84,8 +83,7 @@ OwnItemModal::OwnItemModal(const OwnShoppingItem& item, const QStringList& secti
         _item.unit = _unit->text().trimmed();
         emit saved(_item);
     });
-    // Kept in the upper part of the screen, above an on-screen keyboard.
-    fitBox(y + ModalButton::HEIGHT, AppConfig::BOUNDS_RECT.height() * 0.6);
+    fitBox(y + ModalButton::HEIGHT, Placement::AboveKeyboard);
 }
 
 OwnShoppingItem OwnItemModal::typed() const

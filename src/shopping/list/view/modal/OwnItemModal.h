@@ -25,11 +25,6 @@ public:
     OwnItemModal(const OwnShoppingItem& item, const QStringList& sections, QGraphicsItem* parent = nullptr);
 
     ItemTextField* nameField() const { return _name; }
-    ItemTextField* amountField() const { return _amount; }
-    ItemTextField* unitField() const { return _unit; }
-    PillButton* sectionButton() const { return _section; }
-    ModalButton* cancelButton() const { return _cancel; }
-    ModalButton* saveButton() const { return _save; }
     // The item as typed so far, untrimmed.
     OwnShoppingItem typed() const;
 

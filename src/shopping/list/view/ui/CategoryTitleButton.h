@@ -29,7 +29,7 @@ public:
     qreal iconRotation() const;
     // Shows the grip that drags the section to another place (edit mode), or hides it.
     void showGrip(bool shown);
-    // The grip at the bar's right end; on display only while shown.
+    // The grip at the bar's right end; on display only while shown (tests: a plain sprite).
     Sprite* grip() const { return _grip; }
 
 signals:

@@ -24,7 +24,6 @@ public:
     void setText(const QString& text);
     // Gives the editor the keyboard focus and asks the platform for its keyboard.
     void focus();
-    QLineEdit* editor() const { return _editor; }
 
 private:
     int positionAt(const QPointF& scenePos) const;
