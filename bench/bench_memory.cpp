@@ -16,6 +16,7 @@
 #include "ScreenTour.h"
 #include "WindowFrame.h"
 #include "PlainList.h"
+#include "PlainPicture.h"
 #include "ProcessMemory.h"
 
 #include "app/constants/AppScreenName.h"
@@ -142,16 +143,9 @@ QString everyScreen()
 // A plain Graphics View of the screen's size showing one full-window picture, drawn.
 void plainPicture()
 {
-    QGraphicsScene scene(QRectF(QPointF(0, 0), QSizeF(SCREEN)));
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/description/");
-    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.jpg")});
-    scene.addItem(new QGraphicsPixmapItem(
-        QPixmap(folder + pictures.value(0)).scaled(SCREEN, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
-    QGraphicsView view(&scene);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setFixedSize(SCREEN);
+    PlainPicture plain(SCREEN);
     QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
-    view.viewport()->render(&frame);
+    plain.view().viewport()->render(&frame);
 }
 
 void visitPlain()

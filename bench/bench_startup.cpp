@@ -4,6 +4,8 @@
 // The first start draws the artwork and keeps it in the cache folder; the median of the
 // five starts after it reads it back. Run on every core of the machine and again with each
 // child pinned to two cores, as on a small phone.
+#include "PlainPicture.h"
+
 #include "app/PlumleafDiva.h"
 #include "artwork/Artwork.h"
 #include "platform/CacheFolder.h"
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGraphicsPixmapItem>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -74,17 +75,10 @@ int startApp(QApplication& application, const QString& storage)
 
 int startPlain(QApplication& application)
 {
-    QGraphicsScene scene(QRectF(QPointF(0, 0), QSizeF(SCREEN)));
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/description/");
-    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.jpg")});
-    scene.addItem(new QGraphicsPixmapItem(
-        QPixmap(folder + pictures.value(0)).scaled(SCREEN, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
-    QGraphicsView view(&scene);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setFixedSize(SCREEN);
+    PlainPicture plain(SCREEN);
     FirstPaint watch;
-    view.viewport()->installEventFilter(&watch);
-    view.show();
+    plain.view().viewport()->installEventFilter(&watch);
+    plain.view().show();
     return application.exec();
 }
 

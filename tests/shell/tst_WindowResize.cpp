@@ -2,6 +2,7 @@
 
 #include "app/constants/AppConfig.h"
 #include "app/view/AppScreenView.h"
+#include "app/view/ScreenPlace.h"
 #include "meals/calendar/view/MealsCalendarScreenView.h"
 #include "meals/calendar/view/ui/MealsCalendar.h"
 #include "platform/Clock.h"
@@ -75,23 +76,11 @@ double differingShare(const QImage& a, const QImage& b)
     return double(differing) / (qint64(left.width()) * left.height());
 }
 
-// The scrolling areas of a screen, in creation order (as the app carries them over).
-QList<const DragVerticalUtils*> scrollersOf(const AppScreenView* view)
-{
-    QList<const DragVerticalUtils*> found;
-    for (const DragVerticalUtils* scroller : DragVerticalUtils::enabledScrollers()) {
-        if (QGraphicsObject* content = scroller->content(); content && view->isAncestorOf(content)) {
-            found << scroller;
-        }
-    }
-    return found;
-}
-
 // How far each of them is scrolled: its content's distance above its resting top.
 QList<qreal> scrolledOf(const AppScreenView* view)
 {
     QList<qreal> scrolled;
-    for (const DragVerticalUtils* scroller : scrollersOf(view)) {
+    for (const DragVerticalUtils* scroller : ScreenPlace::scrollersOf(view)) {
         scrolled << scroller->bounds().top() - scroller->content()->y();
     }
     return scrolled;
@@ -158,7 +147,7 @@ private slots:
                 // Each area is as far scrolled as before, or as far as its content reaches now;
                 // the picture is then taken where the fresh start's tour scrolled to. (Some
                 // screens scroll only on short windows.)
-                const QList<const DragVerticalUtils*> scrollers = scrollersOf(app.currentView());
+                const QList<const DragVerticalUtils*> scrollers = ScreenPlace::scrollersOf(app.currentView());
                 const QList<qreal>& fresh = _freshScrolled[size][state];
                 for (qsizetype i = 0; i < scrollers.size(); ++i) {
                     const DragVerticalUtils* scroller = scrollers[i];

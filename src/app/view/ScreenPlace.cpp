@@ -7,19 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-QList<const DragVerticalUtils*> scrollersOf(const AppScreenView* view)
-{
-    QList<const DragVerticalUtils*> found;
-    for (const DragVerticalUtils* scroller : DragVerticalUtils::enabledScrollers()) {
-        if (QGraphicsObject* content = scroller->content(); content && view->isAncestorOf(content)) {
-            found << scroller;
-        }
-    }
-    return found;
-}
-}
-
 ScreenPlace ScreenPlace::of(const AppScreenView* view)
 {
     ScreenPlace place;
@@ -45,4 +32,15 @@ void ScreenPlace::restoreScrollingInto(AppScreenView* view) const
         const qreal reach = std::max<qreal>(0, scroller->contentHeight() - scroller->bounds().height());
         scroller->content()->setY(scroller->bounds().top() - std::clamp<qreal>(_scrolled[i], 0, reach));
     }
+}
+
+QList<const DragVerticalUtils*> ScreenPlace::scrollersOf(const AppScreenView* view)
+{
+    QList<const DragVerticalUtils*> found;
+    for (const DragVerticalUtils* scroller : DragVerticalUtils::enabledScrollers()) {
+        if (QGraphicsObject* content = scroller->content(); content && view->isAncestorOf(content)) {
+            found << scroller;
+        }
+    }
+    return found;
 }

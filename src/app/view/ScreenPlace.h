@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 class AppScreenView;
+class DragVerticalUtils;
 
 // Where the user is on a running screen view: what the view reports of its own (its tab,
 // week, page, open question or selector) and how far each of its scrolling areas is
@@ -18,6 +19,8 @@ public:
     // Scrolls the areas the running view has, in the same order, each as far as its content
     // still reaches.
     void restoreScrollingInto(AppScreenView* view) const;
+    // The view's scrolling areas, in creation order.
+    static QList<const DragVerticalUtils*> scrollersOf(const AppScreenView* view);
 
 private:
     QVariantMap _own;
