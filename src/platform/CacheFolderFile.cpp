@@ -59,7 +59,7 @@ CacheFolderFile::~CacheFolderFile()
     }
 }
 
-bool CacheFolderFile::openExpecting(qint64 bytes)
+std::optional<qint64> CacheFolderFile::openAtMost(qint64 bytes)
 {
     // Not following a link, and not waiting for a pipe's writer or a device.
     _descriptor = ::open(native(_path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -67,14 +67,14 @@ bool CacheFolderFile::openExpecting(qint64 bytes)
         if (errno == ELOOP) {
             remove();
         }
-        return false;
+        return std::nullopt;
     }
     struct stat facts = {};
-    if (::fstat(_descriptor, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_size != bytes) {
+    if (::fstat(_descriptor, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_size > bytes) {
         remove();
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return qint64(facts.st_size);
 }
 
 bool CacheFolderFile::read(char* data, qint64 size)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 // One file of the cache folder, trusted for nothing: only a regular file is opened (never
 // through a symbolic link, never waiting on a pipe or device), and it is replaced through a
@@ -17,9 +18,9 @@ public:
     CacheFolderFile(const CacheFolderFile&) = delete;
     CacheFolderFile& operator=(const CacheFolderFile&) = delete;
 
-    // Opens the file for reading when it is a regular file of exactly bytes bytes; anything
-    // else in its place (another size, a link, a pipe, a device) is removed.
-    bool openExpecting(qint64 bytes);
+    // Opens the file for reading when it is a regular file of at most bytes bytes, and gives
+    // its size; anything else in its place (a larger file, a link, a pipe, a device) is removed.
+    std::optional<qint64> openAtMost(qint64 bytes);
     // Reads exactly size bytes into data from the open file; false when it cannot.
     bool read(char* data, qint64 size);
     // Marks the open file as used now, for the folder's least-recently-used bound.

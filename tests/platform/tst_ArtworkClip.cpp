@@ -73,7 +73,8 @@ void TestArtworkClip::theReportCountsWhatIsHeld()
         QCOMPARE(shown.keptItems, before.keptItems + 1);
         QCOMPARE(shown.keptBytes, before.keptBytes + 300 * 300 * 4);
         QCOMPARE(shown.diskFiles, 1);
-        QVERIFY(shown.diskBytes > 300 * 300 * 4);
+        // Kept compressed: fewer bytes on disk than in memory.
+        QVERIFY(shown.diskBytes > 0 && shown.diskBytes < 300 * 300 * 4);
         QVERIFY(shown.memoryBytes() >= shown.keptBytes);
         // The debug key writes the report to the log.
         DebugLog::clear();

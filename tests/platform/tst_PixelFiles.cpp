@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <lz4.h>
 #include <sys/stat.h>
 
 // The pixel files of the cache folder trust nothing they read, write through no link, and
@@ -58,6 +59,14 @@ private:
         QVERIFY(file.seek(at));
         QCOMPARE(file.write(bytes), bytes.size());
     }
+    // The LZ4 stream of an image's pixels.
+    static QByteArray compressed(const QImage& image)
+    {
+        QByteArray stream(LZ4_compressBound(int(image.sizeInBytes())), Qt::Uninitialized);
+        stream.resize(LZ4_compress_default(reinterpret_cast<const char*>(image.constBits()), stream.data(),
+                                           int(image.sizeInBytes()), int(stream.size())));
+        return stream;
+    }
     static QByteArray bigEndian(quint32 value)
     {
         const quint32 big = qToBigEndian(value);
@@ -72,19 +81,45 @@ private:
 };
 
 namespace {
-// Where the header's fields lie: magic, key hash (20 bytes), format, width, height, checksum.
+// Where the header's fields lie: magic, key hash (20 bytes), format, width, height, the
+// stream's length, the pixels' checksum; then the stream.
 constexpr qint64 FORMAT_AT = 24;
 constexpr qint64 WIDTH_AT = 28;
-constexpr qint64 PIXELS_AT = 44;
+constexpr qint64 LENGTH_AT = 36;
+constexpr qint64 STREAM_AT = 48;
 
-enum class Craft { CutShort, RandomPixels, OtherFormat, HugeHeader, OtherKey, Pipe, LinkOutside };
+enum class Craft {
+    CutShort,
+    RandomStream,
+    StreamOfMorePixels,
+    StreamOfFewerPixels,
+    StreamOfOtherPixels,
+    StreamCutShort,
+    LengthBeyondFile,
+    BytesAfterStream,
+    LengthOf4GiB,
+    OldUncompressedFile,
+    OtherFormat,
+    HugeHeader,
+    OtherKey,
+    Pipe,
+    LinkOutside
+};
 }
 
 void TestPixelFiles::craftedFilesAreRefusedAndReplaced_data()
 {
     QTest::addColumn<Craft>("craft");
     QTest::newRow("cut short") << Craft::CutShort;
-    QTest::newRow("random pixels under a right header") << Craft::RandomPixels;
+    QTest::newRow("random bytes for the stream") << Craft::RandomStream;
+    QTest::newRow("a stream of more pixels than the header's") << Craft::StreamOfMorePixels;
+    QTest::newRow("a stream of fewer pixels than the header's") << Craft::StreamOfFewerPixels;
+    QTest::newRow("a stream of other pixels of the same size") << Craft::StreamOfOtherPixels;
+    QTest::newRow("a stream cut short, its length to match") << Craft::StreamCutShort;
+    QTest::newRow("a length beyond the file") << Craft::LengthBeyondFile;
+    QTest::newRow("bytes after a good stream") << Craft::BytesAfterStream;
+    QTest::newRow("a length claiming 4 GiB") << Craft::LengthOf4GiB;
+    QTest::newRow("uncompressed pixels, as older builds kept") << Craft::OldUncompressedFile;
     QTest::newRow("another pixel format of the same size") << Craft::OtherFormat;
     QTest::newRow("a header claiming 16384 x 16384") << Craft::HugeHeader;
     QTest::newRow("made under another key") << Craft::OtherKey;
@@ -109,10 +144,51 @@ void TestPixelFiles::craftedFilesAreRefusedAndReplaced()
     case Craft::CutShort:
         QVERIFY(QFile::resize(place.file, good.size() / 2));
         break;
-    case Craft::RandomPixels: {
-        QByteArray noise(good.size() - PIXELS_AT, Qt::Uninitialized);
+    case Craft::RandomStream: {
+        QByteArray noise(good.size() - STREAM_AT, Qt::Uninitialized);
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-        overwrite(place.file, PIXELS_AT, noise);
+        overwrite(place.file, STREAM_AT, noise);
+        break;
+    }
+    case Craft::StreamOfMorePixels:
+    case Craft::StreamOfFewerPixels:
+    case Craft::StreamOfOtherPixels: {
+        // A well-formed stream under the right header, its length to match the file.
+        const int rows = craft == Craft::StreamOfMorePixels    ? 2 * pixels.height()
+                         : craft == Craft::StreamOfFewerPixels ? pixels.height() - 1
+                                                                : pixels.height();
+        QImage other = pixels.copy(0, 0, pixels.width(), rows);
+        if (craft == Craft::StreamOfOtherPixels) {
+            other.setPixel(20, 15, qRgba(0, 0, 0, 0));
+        }
+        const QByteArray stream = compressed(other);
+        QVERIFY(QFile::resize(place.file, STREAM_AT));
+        overwrite(place.file, LENGTH_AT, bigEndian(quint32(stream.size())));
+        overwrite(place.file, STREAM_AT, stream);
+        break;
+    }
+    case Craft::StreamCutShort: {
+        const qint64 length = (good.size() - STREAM_AT) / 2;
+        QVERIFY(QFile::resize(place.file, STREAM_AT + length));
+        overwrite(place.file, LENGTH_AT, bigEndian(quint32(length)));
+        break;
+    }
+    case Craft::LengthBeyondFile:
+        overwrite(place.file, LENGTH_AT, bigEndian(quint32(good.size() - STREAM_AT + 1)));
+        break;
+    case Craft::BytesAfterStream:
+        overwrite(place.file, good.size(), QByteArrayLiteral("more"));
+        break;
+    case Craft::LengthOf4GiB:
+        overwrite(place.file, LENGTH_AT, bigEndian(0xffffffff));
+        break;
+    case Craft::OldUncompressedFile: {
+        // The header of uncompressed pixels: no stream length, and a size of width x height x 4.
+        QByteArray old = good.left(LENGTH_AT) + good.mid(LENGTH_AT + 4, 8);
+        old[3] = '2';
+        old += QByteArray(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+        overwrite(place.file, 0, old);
+        QVERIFY(QFile::resize(place.file, old.size()));
         break;
     }
     case Craft::OtherFormat:
@@ -223,7 +299,7 @@ void TestPixelFiles::theAppStartsTheSameOverCraftedCacheFiles()
         // Drawn pixels are written once the frame is out.
         app.advance(Clock::FRAME_MS);
     }
-    // Every kept file made hostile: a pipe, a link to a copy outside, random pixels.
+    // Every kept file made hostile: a pipe, a link to a copy outside, a random stream.
     const QStringList files = QDir(cache.path()).entryList(QDir::Files);
     QVERIFY(files.size() >= 2);
     QStringList copies;
@@ -237,9 +313,9 @@ void TestPixelFiles::theAppStartsTheSameOverCraftedCacheFiles()
             QVERIFY(QFile::rename(path, copies.last()));
             QVERIFY(QFile::link(copies.last(), path));
         } else {
-            QByteArray noise(QFileInfo(path).size() - PIXELS_AT, Qt::Uninitialized);
+            QByteArray noise(QFileInfo(path).size() - STREAM_AT, Qt::Uninitialized);
             QRandomGenerator(i).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-            overwrite(path, PIXELS_AT, noise);
+            overwrite(path, STREAM_AT, noise);
         }
     }
     QMap<QString, QByteArray> outsideBefore;

@@ -12,14 +12,16 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <lz4.h>
+
 #include <optional>
 
 namespace {
-constexpr quint32 MAGIC = 0x44505832; // "DPX2"
+constexpr quint32 MAGIC = 0x44505833; // "DPX3": pixels LZ4-compressed
 constexpr QCryptographicHash::Algorithm KEY_HASH = QCryptographicHash::Sha1;
 constexpr qint64 KEY_HASH_BYTES = 20;
-// Magic, key hash, format, width, height, checksum.
-constexpr qint64 HEADER_BYTES = 4 + KEY_HASH_BYTES + 4 + 4 + 4 + 8;
+// Magic, key hash, format, width, height, compressed length, checksum.
+constexpr qint64 HEADER_BYTES = 4 + KEY_HASH_BYTES + 4 + 4 + 4 + 4 + 8;
 // A fixed seed takes the runtime's fastest hash, the same in every process of this build.
 constexpr size_t CHECKSUM_SEED = 0x5d1f3a27;
 
@@ -43,9 +45,15 @@ QString fileFor(const QString& drawing)
     return CacheFolder::filePath(QStringLiteral("pixels-") + QString::fromLatin1(hash) + QStringLiteral(".bin"));
 }
 
-qint64 pixelBytes(const QSize& size)
+// The bytes of pixels of size, or none when no file keeps so many: a kept stream is never
+// longer than its pixels, so the pixels bound every allocation a file can ask for.
+std::optional<qint64> pixelBytes(const QSize& size)
 {
-    return qint64(size.width()) * size.height() * 4;
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (size.isEmpty() || bytes > LZ4_MAX_INPUT_SIZE) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 quint64 checksum(const QImage& pixels)
@@ -53,38 +61,53 @@ quint64 checksum(const QImage& pixels)
     return quint64(qHashBits(pixels.constBits(), size_t(pixels.sizeInBytes()), CHECKSUM_SEED));
 }
 
-// The header a file of these pixels kept at place begins with.
-QByteArray header(const PixelFiles::Place& place, quint64 sum)
+// What a header says of the stream after it.
+struct Stream
+{
+    quint32 length = 0;
+    quint64 sum = 0;
+};
+
+// The header a file kept at place begins with, for a stream of length bytes whose pixels'
+// checksum is sum.
+QByteArray header(const PixelFiles::Place& place, const Stream& stream)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << MAGIC;
     out.writeRawData(QCryptographicHash::hash(place.key.toUtf8(), KEY_HASH).constData(), int(KEY_HASH_BYTES));
-    out << quint32(PixelFiles::FORMAT) << quint32(place.pixels.width()) << quint32(place.pixels.height()) << sum;
+    out << quint32(PixelFiles::FORMAT) << quint32(place.pixels.width()) << quint32(place.pixels.height())
+        << stream.length << stream.sum;
     return bytes;
 }
 
-// Opens the file kept at place and reads its header, leaving the file at its pixels: the
-// pixels' checksum when the file is a regular one of the expected size whose header matches
-// the place; else none, and the file is removed.
-std::optional<quint64> openAndCheck(CacheFolderFile& file, const PixelFiles::Place& place)
+// Opens the file kept at place and reads its header, leaving the file at its stream: what the
+// header says of it when the file is a regular one whose header matches the place and whose
+// size is the header's and the stream's; else none, and the file is removed.
+std::optional<Stream> openAndCheck(CacheFolderFile& file, const PixelFiles::Place& place)
 {
-    if (place.pixels.isEmpty() || !file.openExpecting(HEADER_BYTES + pixelBytes(place.pixels))) {
+    const std::optional<qint64> most = pixelBytes(place.pixels);
+    if (!most) {
+        return std::nullopt;
+    }
+    const std::optional<qint64> size = file.openAtMost(HEADER_BYTES + *most);
+    if (!size) {
         return std::nullopt;
     }
     QByteArray bytes(HEADER_BYTES, Qt::Uninitialized);
-    if (!file.read(bytes.data(), HEADER_BYTES)) {
-        return std::nullopt;
-    }
-    QDataStream in(bytes);
-    quint64 sum = 0;
-    in.skipRawData(int(bytes.size() - sizeof(sum)));
-    in >> sum;
-    if (bytes != header(place, sum)) {
+    if (*size < HEADER_BYTES || !file.read(bytes.data(), HEADER_BYTES)) {
         file.remove();
         return std::nullopt;
     }
-    return sum;
+    QDataStream in(bytes);
+    Stream stream;
+    in.skipRawData(int(bytes.size() - sizeof(stream.length) - sizeof(stream.sum)));
+    in >> stream.length >> stream.sum;
+    if (bytes != header(place, stream) || stream.length == 0 || *size != HEADER_BYTES + stream.length) {
+        file.remove();
+        return std::nullopt;
+    }
+    return stream;
 }
 }
 
@@ -96,16 +119,19 @@ PixelFiles::Place PixelFiles::place(const QString& drawing, const QString& key, 
 QImage PixelFiles::load(const Place& place)
 {
     CacheFolderFile file(place.file);
-    const std::optional<quint64> sum = openAndCheck(file, place);
-    if (!sum) {
+    const std::optional<Stream> stream = openAndCheck(file, place);
+    if (!stream) {
         return QImage();
     }
+    // The stream is no longer than the pixels (openAndCheck), and the decompressor writes
+    // within them: it must fill them exactly.
+    QByteArray compressed(qsizetype(stream->length), Qt::Uninitialized);
     QImage pixels(place.pixels, FORMAT);
-    if (pixels.isNull() || pixels.sizeInBytes() != pixelBytes(place.pixels)
-        || !file.read(reinterpret_cast<char*>(pixels.bits()), pixels.sizeInBytes())) {
-        return QImage();
-    }
-    if (checksum(pixels) != *sum) {
+    const qint64 expected = *pixelBytes(place.pixels);
+    if (pixels.isNull() || pixels.sizeInBytes() != expected || !file.read(compressed.data(), compressed.size())
+        || LZ4_decompress_safe(compressed.constData(), reinterpret_cast<char*>(pixels.bits()), int(compressed.size()),
+                               int(expected)) != expected
+        || checksum(pixels) != stream->sum) {
         file.remove();
         return QImage();
     }
@@ -121,12 +147,24 @@ bool PixelFiles::holds(const Place& place)
 
 void PixelFiles::save(const Place& place, const QImage& pixels)
 {
-    if (pixels.size() != place.pixels || place.pixels.isEmpty()) {
+    const std::optional<qint64> bytes = pixelBytes(place.pixels);
+    if (pixels.size() != place.pixels || !bytes) {
         return;
     }
     const QImage kept = pixels.convertToFormat(FORMAT);
-    const QByteArrayView bits(reinterpret_cast<const char*>(kept.constBits()), kept.sizeInBytes());
-    CacheFolderFile(place.file).write({header(place, checksum(kept)), bits});
+    if (kept.sizeInBytes() != *bytes) {
+        return;
+    }
+    // Pixels that do not compress are painted again rather than kept: a stream is never longer
+    // than its pixels.
+    QByteArray compressed(qsizetype(*bytes), Qt::Uninitialized);
+    const int length = LZ4_compress_default(reinterpret_cast<const char*>(kept.constBits()), compressed.data(),
+                                            int(kept.sizeInBytes()), int(compressed.size()));
+    if (length <= 0) {
+        return;
+    }
+    const Stream stream{quint32(length), checksum(kept)};
+    CacheFolderFile(place.file).write({header(place, stream), QByteArrayView(compressed.constData(), length)});
     CacheFolder::keepWithin(RenderBudget::CACHE_FOLDER_BYTES, QFileInfo(place.file).path());
 }
 

@@ -5,9 +5,11 @@
 #include <QString>
 
 // Drawings kept as files in the cache folder, so that artwork which never changes is drawn
-// once per device and app version. Nothing read is trusted: each file holds a header with its
-// key, pixel format, size and a checksum of its pixels, and a file that does not match in
-// every one (or that is no regular file of the size expected) is removed and reads as nothing.
+// once per device and app version. Each file holds a header with its key, pixel format, size,
+// the length of the LZ4 stream that follows and a checksum of the decompressed pixels, then
+// that stream. Nothing read is trusted: a file that does not match in every one (that is no
+// regular file of the header's and stream's size, or whose stream does not decompress to
+// exactly the pixels) is removed and reads as nothing.
 // The folder is kept within RenderBudget::CACHE_FOLDER_BYTES, least recently used files going.
 class PixelFiles
 {
