@@ -103,6 +103,17 @@ bool PageStrip::prepareNextPage()
         page.ready = true;
         return true;
     }
+    // Then the pictures of the other pages are drawn into the library, in page order, so that
+    // making a page's pixels when it comes near only scales them.
+    for (; _drawn < _pageCount; ++_drawn) {
+        if (!isNear(_drawn)) {
+            for (const Bitmap* picture : std::as_const(_pages[_drawn].pictures)) {
+                picture->image();
+            }
+            ++_drawn;
+            return true;
+        }
+    }
     return false;
 }
 
