@@ -445,13 +445,15 @@ void TestTourSwiping::onlyThePagesNearTheOneAtRestKeepPixels()
     AppHarness app(TestDevice(), false);
     openTour(app, tour);
     settle(app);
-    // The first page and the next one.
+    // Drawn as the window shows it: the first page, and the next one made ready.
+    app.render();
     const qint64 nearPages = RenderHoldings::now().keptBytes;
-    // On to the third page and back to the first: wherever the strip rests, two pages keep pixels
-    // at most.
+    // On to the third page and back to the first, each page drawn where it rests: two pages
+    // keep pixels at most, not every page shown so far.
     for (const qreal dx : {-200.0, -200.0, 200.0, 200.0}) {
         swipe(app, dx);
         settle(app);
+        app.render();
         QVERIFY(RenderHoldings::now().keptBytes <= nearPages);
     }
 }
