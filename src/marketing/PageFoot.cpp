@@ -11,11 +11,16 @@ PageFoot::PageFoot(const Bitmap* page, const QRectF& rect, QGraphicsItem* parent
 {
 }
 
-void PageFoot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void PageFoot::prepare()
 {
     if (!_colour) {
-        const QImage& image = _page->image();
+        const QImage image = _page->image();
         _colour = image.isNull() ? QColor(Qt::transparent) : image.pixelColor(image.width() / 2, image.height() - 1);
     }
+}
+
+void PageFoot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    prepare();
     painter->fillRect(_rect, *_colour);
 }

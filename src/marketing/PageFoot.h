@@ -14,6 +14,9 @@ class PageFoot : public QGraphicsItem
 public:
     PageFoot(const Bitmap* page, const QRectF& rect, QGraphicsItem* parent);
 
+    // Reads the colour now, if it is not read yet.
+    void prepare();
+
     QRectF boundingRect() const override { return _rect; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -4,6 +4,7 @@
 #include "platform/access/AccessibleTag.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Bitmap.h"
+#include "platform/Tween.h"
 #include "utils/ResizeUtils.h"
 
 #include <algorithm>
@@ -45,16 +46,18 @@ void PageStrip::addPage(int index, const QString& bitmapName)
 {
     const qreal x = PAGE_WIDTH * index;
     const QStringList pictures = picturesOf(bitmapName);
+    Page& page = _pages.emplace_back();
     // The whole page, or its head above its body.
     QGraphicsObject* top = AssetLibrary::createBitmap(pictures.first(), this);
     top->setX(x);
-    _pictures << qobject_cast<Bitmap*>(top);
+    page.pictures << qobject_cast<Bitmap*>(top);
     QGraphicsObject* body = pictures.size() > 1 ? AssetLibrary::createBitmap(pictures.last(), this) : nullptr;
     if (body) {
-        _pictures << qobject_cast<Bitmap*>(body);
+        page.pictures << qobject_cast<Bitmap*>(body);
     }
-    if (index == 0) {
-        _firstFoot = _pictures.last();
+    page.pictures.removeAll(nullptr);
+    if (index == 0 && !page.pictures.isEmpty()) {
+        _firstFoot = page.pictures.last();
     }
     if (!body) {
         return;
@@ -70,6 +73,7 @@ void PageStrip::addPage(int index, const QString& bitmapName)
         auto* foot = new PageFoot(bodyBitmap, QRectF(0, footTop, PAGE_WIDTH, canvasBottom - footTop), this);
         foot->setX(x);
         foot->stackBefore(top);
+        page.foot = foot;
     }
 }
 
@@ -81,8 +85,56 @@ QColor PageStrip::pageColour() const
 
 bool PageStrip::prepareNextPage()
 {
-    if (_prepared < _pictures.size()) {
-        _pictures[_prepared++]->image();
+    if (Tween::isTweening(this)) {
+        return true;
     }
-    return _prepared < _pictures.size();
+    settleOn(qBound(0, qRound(-x() / PAGE_WIDTH), _pageCount - 1));
+    for (const int near : {_atRest, _atRest + _direction}) {
+        if (!isNear(near) || _pages[near].ready) {
+            continue;
+        }
+        Page& page = _pages[near];
+        if (page.foot) {
+            page.foot->prepare();
+        }
+        for (Bitmap* picture : std::as_const(page.pictures)) {
+            picture->prepare();
+        }
+        page.ready = true;
+        return true;
+    }
+    // Then the pictures of the other pages are drawn into the library, in page order, so that
+    // making a page's pixels when it comes near only scales them.
+    for (; _drawn < _pageCount; ++_drawn) {
+        if (!isNear(_drawn)) {
+            for (const Bitmap* picture : std::as_const(_pages[_drawn].pictures)) {
+                picture->image();
+            }
+            ++_drawn;
+            return true;
+        }
+    }
+    return false;
+}
+
+void PageStrip::settleOn(int page)
+{
+    if (page != _atRest) {
+        _direction = page > _atRest ? 1 : -1;
+        _atRest = page;
+    }
+    // A far page may have been drawn while the strip moved over it, ready or not.
+    for (int index = 0; index < _pageCount; ++index) {
+        if (!isNear(index)) {
+            for (Bitmap* picture : std::as_const(_pages[index].pictures)) {
+                picture->releasePixels();
+            }
+            _pages[index].ready = false;
+        }
+    }
+}
+
+bool PageStrip::isNear(int page) const
+{
+    return page >= 0 && page < _pageCount && (page == _atRest || page == _atRest + _direction);
 }

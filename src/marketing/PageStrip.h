@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class Bitmap;
+class PageFoot;
 
 // Page pictures laid side by side, page i starting at i page widths. Where the screen is
 // taller than a page, each page shows in two pieces: its head (the header with the headline)
@@ -30,20 +31,37 @@ public:
     qreal bodyShift() const { return _bodyShift; }
     // The colour at the foot of the first page.
     QColor pageColour() const;
-    // Rasterises the next picture in page order that is not drawn yet, so swiping to its page
-    // finds it ready; returns whether pictures are left.
+    // One step of keeping the pixels of the pages near the one at rest: once the strip is at
+    // rest, the pages other than that page and the next one in the direction last swiped give
+    // up their pixels, and the near pages not ready yet have theirs made, one a step; then the
+    // other pages' pictures are drawn ahead into the library, one page a step. Returns whether
+    // steps are left (while the strip moves, it waits).
     bool prepareNextPage();
     // The strip's x that shows the page.
     static qreal pageX(int page) { return -PAGE_WIDTH * page; }
 
 private:
+    struct Page
+    {
+        // Its pictures, top to bottom.
+        QList<Bitmap*> pictures;
+        PageFoot* foot = nullptr;
+        bool ready = false;
+    };
+
     void addPage(int index, const QString& bitmapName);
+    // Follows the page at rest, and lets the pages far from it give up their pixels.
+    void settleOn(int page);
+    bool isNear(int page) const;
 
     int _pageCount;
     qreal _bodyShift = 0;
-    // Each page's pictures, top to bottom.
-    QList<Bitmap*> _pictures;
+    QList<Page> _pages;
     // The lowest picture of the first page.
     Bitmap* _firstFoot = nullptr;
-    int _prepared = 0;
+    // The page last at rest, and the way the strip was last swiped (1: on, -1: back).
+    int _atRest = 0;
+    int _direction = 1;
+    // The pages before this one have been drawn into the library.
+    int _drawn = 0;
 };

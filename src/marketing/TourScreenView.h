@@ -53,7 +53,7 @@ private:
     // Shows the fade at the visible bottom while the pages go on below it.
     void updateFade();
     void listenForBackKey();
-    // Draws the pages not yet shown, one a few frames, while the screen is resumed.
+    // Keeps the pages near the one shown ready, a step a few frames apart, while resumed.
     void preparePages();
 
     Sprite* _content;

@@ -27,13 +27,21 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    const QImage& image() const;
+    // The image shown; from a source, what it makes now (not kept).
+    QImage image() const;
     void setImage(const QImage& image, const QSizeF& size = QSizeF());
+
+    // Makes the device pixels for where the scene's first view shows the picture now, though
+    // it is off screen, so that showing it only copies them.
+    void prepare();
+    // Gives up the device pixels (a picture from a source keeps nothing then); they are made
+    // again when next drawn or prepared.
+    void releasePixels();
 
 private:
     Source _source;
-    // The image shown, or what source made when asked through image().
-    mutable QImage _image;
+    // The image shown (none from a source).
+    QImage _image;
     // The most pixels per unit the source has been shown at.
     qreal _madeFor = 0;
     QSizeF _size;
