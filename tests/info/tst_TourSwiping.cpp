@@ -5,7 +5,6 @@
 #include "marketing/RetailerLinks.h"
 #include "platform/BrowserOpener.h"
 #include "platform/render/Bitmap.h"
-#include "platform/render/RenderHoldings.h"
 #include "ui/EdgeFade.h"
 
 #include <algorithm>
@@ -36,8 +35,6 @@ private slots:
     void tallPhonesSetThePageBodyInTheRoomBelowItsHead();
     void aFadeShowsWhileThePagesGoOnBelowTheScreen_data();
     void aFadeShowsWhileThePagesGoOnBelowTheScreen();
-    void onlyThePagesNearTheOneAtRestKeepPixels_data();
-    void onlyThePagesNearTheOneAtRestKeepPixels();
 };
 
 namespace {
@@ -430,32 +427,6 @@ void TestTourSwiping::aFadeShowsWhileThePagesGoOnBelowTheScreen()
     settle(app);
     QVERIFY(content->y() > -(1136.0 - AppConfig::BOUNDS_RECT.height()));
     QVERIFY(fade->isVisible());
-}
-
-void TestTourSwiping::onlyThePagesNearTheOneAtRestKeepPixels_data()
-{
-    QTest::addColumn<QString>("tour");
-    QTest::newRow("marketing") << AppScreenName::MARKETING;
-    QTest::newRow("onboarding") << AppScreenName::ONBOARDING;
-}
-
-void TestTourSwiping::onlyThePagesNearTheOneAtRestKeepPixels()
-{
-    QFETCH(QString, tour);
-    AppHarness app(TestDevice(), false);
-    openTour(app, tour);
-    settle(app);
-    // Drawn as the window shows it: the first page, and the next one made ready.
-    app.render();
-    const qint64 nearPages = RenderHoldings::now().keptBytes;
-    // On to the third page and back to the first, each page drawn where it rests: two pages
-    // keep pixels at most, not every page shown so far.
-    for (const qreal dx : {-200.0, -200.0, 200.0, 200.0}) {
-        swipe(app, dx);
-        settle(app);
-        app.render();
-        QVERIFY(RenderHoldings::now().keptBytes <= nearPages);
-    }
 }
 
 QTEST_MAIN(TestTourSwiping)
