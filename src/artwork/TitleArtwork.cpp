@@ -24,14 +24,9 @@ const QSizeF BACKGROUND_EXTENT(640, SCREEN_TOP + ResizeUtils::TALLEST_CANVAS_HEI
 
 // On phones taller than the canvas the burst grows by the extra height, with the wordmark and
 // the tagline in its middle, and the sponsor panel keeps its size at the foot.
-qreal extraHeight()
-{
-    return SCREEN_TOP + ResizeUtils::canvasRect().height() - BACKGROUND_SIZE.height();
-}
-
 qreal panelTop()
 {
-    return SCREEN_TOP + 636 + extraHeight();
+    return SCREEN_TOP + 636 + ResizeUtils::extraHeight();
 }
 
 void tagline(QPainter& painter, qreal y)
@@ -71,7 +66,7 @@ void sponsorPanel(QPainter& painter)
     // White behind the sponsor picture, warming to pale green at the foot of the canvas and
     // pale green on below it: one fill, so no row where two edges meet lets the burst through.
     const QPainterPath panel = panelDownTo(BACKGROUND_EXTENT.height());
-    QLinearGradient warming(0, panel.boundingRect().top(), 0, BACKGROUND_SIZE.height() + extraHeight());
+    QLinearGradient warming(0, panel.boundingRect().top(), 0, BACKGROUND_SIZE.height() + ResizeUtils::extraHeight());
     warming.setColorAt(0, Qt::white);
     warming.setColorAt(1, ArtPalette::GREEN_PALE);
     painter.fillPath(panel, warming);
@@ -101,7 +96,7 @@ void sponsorPanel(QPainter& painter)
 
 void paintBackground(QPainter& painter)
 {
-    const qreal groupTop = SCREEN_TOP + extraHeight() / 2;
+    const qreal groupTop = SCREEN_TOP + ResizeUtils::extraHeight() / 2;
     Sunburst::paint(painter, QRectF(QPointF(0, 0), BACKGROUND_SIZE), QRectF(QPointF(0, 0), BACKGROUND_EXTENT),
                     QPointF(320, groupTop + 290), Sunburst::green());
     Wordmark::paint(painter, QRectF(40, groupTop + 70, 560, 430));

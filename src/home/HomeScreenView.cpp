@@ -16,6 +16,7 @@
 #include "home/NextMealLine.h"
 #include "platform/Clock.h"
 #include "platform/render/AssetLibrary.h"
+#include "platform/render/Bitmap.h"
 #include "platform/BrowserOpener.h"
 #include "platform/Stage.h"
 #include "ui/Button.h"

@@ -6,6 +6,7 @@
 #include "app/model/AppModel.h"
 #include "app/view/AppScreenModel.h"
 #include "platform/render/AssetLibrary.h"
+#include "platform/render/Bitmap.h"
 #include "platform/Device.h"
 #include "platform/render/TextField.h"
 #include "ui/RectangleButton.h"

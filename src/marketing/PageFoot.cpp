@@ -14,9 +14,14 @@ PageFoot::PageFoot(const Bitmap* page, const QRectF& rect, QGraphicsItem* parent
 void PageFoot::prepare()
 {
     if (!_colour) {
-        const QImage image = _page->image();
-        _colour = image.isNull() ? QColor(Qt::transparent) : image.pixelColor(image.width() / 2, image.height() - 1);
+        _colour = bottomColourOf(_page);
     }
+}
+
+QColor PageFoot::bottomColourOf(const Bitmap* picture)
+{
+    const QImage image = picture ? picture->image() : QImage();
+    return image.isNull() ? QColor(Qt::transparent) : image.pixelColor(image.width() / 2, image.height() - 1);
 }
 
 void PageFoot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

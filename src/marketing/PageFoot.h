@@ -16,6 +16,8 @@ public:
 
     // Reads the colour now, if it is not read yet.
     void prepare();
+    // The colour at the middle of the picture's bottom row (clear for none).
+    static QColor bottomColourOf(const Bitmap* picture);
 
     QRectF boundingRect() const override { return _rect; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

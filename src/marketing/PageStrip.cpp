@@ -24,8 +24,7 @@ PageStrip::PageStrip(const QStringList& bitmapNames, QGraphicsItem* parent)
 {
     AccessibleTag* tag = AccessibleTag::describe(this, QAccessible::PageTabList);
     tag->setNameSource([this] {
-        const int page = qBound(0, qRound(-x() / PAGE_WIDTH), _pageCount - 1);
-        return QStringLiteral("Page %1 of %2").arg(page + 1).arg(_pageCount);
+        return QStringLiteral("Page %1 of %2").arg(shownPage() + 1).arg(_pageCount);
     });
     tag->setSwipes(true);
     for (int index = 0; index < _pageCount; ++index) {
@@ -48,39 +47,34 @@ void PageStrip::addPage(int index, const QString& bitmapName)
     const QStringList pictures = picturesOf(bitmapName);
     Page& page = _pages.emplace_back();
     // The whole page, or its head above its body.
-    QGraphicsObject* top = AssetLibrary::createBitmap(pictures.first(), this);
-    top->setX(x);
-    page.pictures << qobject_cast<Bitmap*>(top);
-    QGraphicsObject* body = pictures.size() > 1 ? AssetLibrary::createBitmap(pictures.last(), this) : nullptr;
-    if (body) {
-        page.pictures << qobject_cast<Bitmap*>(body);
+    for (const QString& picture : pictures) {
+        Bitmap* bitmap = AssetLibrary::createBitmap(picture, this);
+        bitmap->setX(x);
+        page.pictures << bitmap;
     }
-    page.pictures.removeAll(nullptr);
     if (index == 0 && !page.pictures.isEmpty()) {
         _firstFoot = page.pictures.last();
     }
-    if (!body) {
+    if (page.pictures.size() < 2) {
         return;
     }
+    Bitmap* top = page.pictures.first();
+    Bitmap* body = page.pictures.last();
     const qreal canvasBottom = ResizeUtils::canvasRect().bottom();
     const qreal headHeight = top->boundingRect().height();
     _bodyShift = std::max<qreal>(0, (canvasBottom - headHeight - body->boundingRect().height()) / 2);
-    body->setPos(x, headHeight + _bodyShift);
+    body->setY(headHeight + _bodyShift);
     // The body's bottom colour fills the page around it, from a unit above the head's edge, so
     // that no pixel row between them is left half covered.
-    if (const auto* bodyBitmap = qobject_cast<Bitmap*>(body)) {
-        const qreal footTop = headHeight - FOOT_OVERLAP;
-        auto* foot = new PageFoot(bodyBitmap, QRectF(0, footTop, PAGE_WIDTH, canvasBottom - footTop), this);
-        foot->setX(x);
-        foot->stackBefore(top);
-        page.foot = foot;
-    }
+    const qreal footTop = headHeight - FOOT_OVERLAP;
+    page.foot = new PageFoot(body, QRectF(0, footTop, PAGE_WIDTH, canvasBottom - footTop), this);
+    page.foot->setX(x);
+    page.foot->stackBefore(top);
 }
 
 QColor PageStrip::pageColour() const
 {
-    const QImage image = _firstFoot ? _firstFoot->image() : QImage();
-    return image.isNull() ? QColor(Qt::transparent) : image.pixelColor(image.width() / 2, image.height() - 1);
+    return PageFoot::bottomColourOf(_firstFoot);
 }
 
 bool PageStrip::prepareNextPage()
@@ -88,7 +82,7 @@ bool PageStrip::prepareNextPage()
     if (Tween::isTweening(this)) {
         return true;
     }
-    settleOn(qBound(0, qRound(-x() / PAGE_WIDTH), _pageCount - 1));
+    settleOn(shownPage());
     for (const int near : {_atRest, _atRest + _direction}) {
         if (!isNear(near) || _pages[near].ready) {
             continue;
@@ -132,6 +126,11 @@ void PageStrip::settleOn(int page)
             _pages[index].ready = false;
         }
     }
+}
+
+int PageStrip::shownPage() const
+{
+    return qBound(0, qRound(-x() / PAGE_WIDTH), _pageCount - 1);
 }
 
 bool PageStrip::isNear(int page) const

@@ -52,6 +52,8 @@ private:
     void addPage(int index, const QString& bitmapName);
     // Follows the page at rest, and lets the pages far from it give up their pixels.
     void settleOn(int page);
+    // The page nearest to where the strip stands.
+    int shownPage() const;
     bool isNear(int page) const;
 
     int _pageCount;

@@ -38,7 +38,7 @@ constexpr qreal PICTURE_GAP = 15;
 // caption as far from the visible bottom as on the canvas.
 qreal captionY()
 {
-    return CAPTION_Y + ResizeUtils::canvasRect().height() - AppConfig::APP_HEIGHT;
+    return CAPTION_Y + ResizeUtils::extraHeight();
 }
 
 bool isWebAddress(const QString& url)

@@ -78,3 +78,8 @@ QRectF ResizeUtils::canvasRect()
 {
     return QRectF(0, 0, AppConfig::APP_WIDTH, qMax(AppConfig::APP_HEIGHT, AppConfig::BOUNDS_RECT.height()));
 }
+
+qreal ResizeUtils::extraHeight()
+{
+    return canvasRect().height() - AppConfig::APP_HEIGHT;
+}

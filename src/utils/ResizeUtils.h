@@ -33,4 +33,6 @@ public:
     // The area screens lay out on: the canvas, grown to the taller visible area of phones
     // narrower than 9:16. Full-screen backgrounds and veils cover it.
     static QRectF canvasRect();
+    // How much taller than the canvas that area is (0 on 9:16 and wider screens).
+    static qreal extraHeight();
 };

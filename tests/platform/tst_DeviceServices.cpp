@@ -1,4 +1,5 @@
 #include "platform/render/AssetLibrary.h"
+#include "platform/render/Bitmap.h"
 #include "platform/BrowserOpener.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"

@@ -89,7 +89,7 @@ ArtworkClip* AssetLibrary::createClip(const QString& name, QGraphicsItem* parent
     return createClip(name, ClipOptions(), parent);
 }
 
-QGraphicsObject* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* parent)
+Bitmap* AssetLibrary::createBitmap(const QString& name, QGraphicsItem* parent)
 {
     const Artwork* artwork = find(name);
     if (!artwork) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class Bitmap;
 class QPainter;
 
 // Named artwork created by name: clips (vector display objects, names ending
@@ -32,7 +33,7 @@ public:
     static ArtworkClip* createClip(const QString& name, QGraphicsItem* parent = nullptr);
     // A new bitmap display object of the artwork, drawn with smoothing at its natural size
     // and rasterised when first shown; an unknown name gives an empty object and a debug-log line.
-    static QGraphicsObject* createBitmap(const QString& name, QGraphicsItem* parent = nullptr);
+    static Bitmap* createBitmap(const QString& name, QGraphicsItem* parent = nullptr);
     // Rasterises the named bitmap now, into the kept bitmaps, so a screen about to open
     // need not wait for it.
     static void prepareBitmap(const QString& name);

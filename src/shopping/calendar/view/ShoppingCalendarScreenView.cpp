@@ -86,8 +86,7 @@ ShoppingCalendarScreenView::ShoppingCalendarScreenView()
     _prompt->setText(PROMPT);
     // On phones taller than the canvas the prompt and its button move down by half the extra
     // height, into the middle of the white below the month.
-    const qreal extra = std::max<qreal>(0, AppConfig::BOUNDS_RECT.height() - AppConfig::APP_HEIGHT) / 2;
-    _prompt->setY(BAND_TOP + BAND_HEIGHT + PROMPT_GAP + extra);
+    _prompt->setY(BAND_TOP + BAND_HEIGHT + PROMPT_GAP + ResizeUtils::extraHeight() / 2);
     Stage::setMouseEnabled(_prompt, false);
 
     _listButton = new ViewShoppingListButton(this);
