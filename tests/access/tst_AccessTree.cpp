@@ -50,6 +50,9 @@ const QList<Expected> EXPECTED = {
     {QStringLiteral("help"), QAccessible::Heading, QStringLiteral("Help")},
     {QStringLiteral("more"), QAccessible::ListItem, QStringLiteral("Back Up My Data")},
 };
+// States whose controls are hit-tested: a screen, a list, a dialog.
+const QStringList HIT_TESTED = {QStringLiteral("home"), QStringLiteral("meals_breakfast"),
+                                QStringLiteral("meal_detail"), QStringLiteral("meals_no_favorites")};
 }
 
 class TestAccessTree : public QObject
@@ -86,6 +89,27 @@ private slots:
                 // On screen, unless scrolled out of its list.
                 if (!entry.state.offscreen && !window.intersects(entry.rect)) {
                     _faults << what + QStringLiteral(" lies off the window");
+                }
+            }
+            // A screen reader's touch exploration: descending by childAt from the window at the
+            // middle of a control's shown part (inside its parents' and the window's) ends on it.
+            if (HIT_TESTED.contains(state)) {
+                QList<QRect> shownAt{window};
+                for (const AccessWalk::Entry& entry : entries) {
+                    shownAt.resize(entry.depth + 1);
+                    shownAt << (shownAt[entry.depth] & entry.rect);
+                    if (!AccessWalk::pressable(entry.role) || entry.state.offscreen) {
+                        continue;
+                    }
+                    const QPoint centre = shownAt.last().center();
+                    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(view);
+                    while (QAccessibleInterface* deeper = at->childAt(centre.x(), centre.y())) {
+                        at = deeper;
+                    }
+                    if (at->role() != entry.role || at->text(QAccessible::Name) != entry.name) {
+                        _faults << QStringLiteral("%1: the point of '%2' reaches '%3'")
+                                       .arg(state, entry.name, at->text(QAccessible::Name));
+                    }
                 }
             }
             _trees.insert(state, entries);

@@ -102,13 +102,13 @@ int ItemAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* ItemAccessible::childAt(int x, int y) const
 {
-    for (int index = childCount() - 1; index >= 0; --index) {
-        QAccessibleInterface* part = child(index);
-        if (part && part->rect().contains(x, y)) {
-            return part;
-        }
+    const KeyboardFocus* keyboard = focus();
+    if (!keyboard) {
+        return nullptr;
     }
-    return nullptr;
+    const SceneAccessTree tree = keyboard->tree();
+    const int own = tree.indexOf(item());
+    return own < 0 ? nullptr : tree.lastAt(tree.nodes()[own].children, x, y);
 }
 
 QString ItemAccessible::text(QAccessible::Text type) const

@@ -271,5 +271,20 @@ QRectF SceneAccessTree::visibleRect(const QGraphicsItem* item)
             rect |= visibleRect(child);
         }
     }
+    // A scrolling list shows only what its window lets through.
+    if (const ScrollAreas::Area* area = ScrollAreas::instance().ofContent(item->toGraphicsObject()); area && area->window) {
+        rect &= area->window();
+    }
     return rect;
+}
+
+QAccessibleInterface* SceneAccessTree::lastAt(const QList<int>& among, int x, int y) const
+{
+    for (auto index = among.crbegin(); index != among.crend(); ++index) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(_nodes[*index].object);
+        if (face && face->rect().contains(x, y)) {
+            return face;
+        }
+    }
+    return nullptr;
 }

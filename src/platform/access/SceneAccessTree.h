@@ -44,6 +44,8 @@ public:
     int dialog() const { return _dialog; }
     // The nodes that can be pressed, under the roots, in reading order.
     QList<int> controls() const;
+    // The accessible face of the last of the nodes whose screen rectangle holds the point, or none.
+    QAccessibleInterface* lastAt(const QList<int>& among, int x, int y) const;
 
     // Whether a node of this role is pressed or toggled by a user.
     static bool isControl(QAccessible::Role role);

@@ -52,13 +52,12 @@ int StageAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* StageAccessible::childAt(int x, int y) const
 {
-    for (int index = childCount() - 1; index >= 0; --index) {
-        QAccessibleInterface* top = child(index);
-        if (top && top->rect().contains(x, y)) {
-            return top;
-        }
+    const KeyboardFocus* focus = focusOf(view());
+    if (!focus) {
+        return nullptr;
     }
-    return nullptr;
+    const SceneAccessTree tree = focus->tree();
+    return tree.lastAt(tree.roots(), x, y);
 }
 
 QAccessibleInterface* StageAccessible::focusChild() const
