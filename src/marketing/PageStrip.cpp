@@ -30,6 +30,30 @@ PageStrip::PageStrip(const QStringList& bitmapNames, QGraphicsItem* parent)
     for (int index = 0; index < _pageCount; ++index) {
         addPage(index, bitmapNames[index]);
     }
+    showPagesInSight();
+    connect(this, &QGraphicsObject::xChanged, this, &PageStrip::showPagesInSight);
+}
+
+qreal PageStrip::insetX()
+{
+    // The visible width is a unit short of a page on 9:16.
+    return (ResizeUtils::visibleWidth() - PAGE_WIDTH) / 2;
+}
+
+void PageStrip::showPagesInSight()
+{
+    const qreal left = -insetX() - x();
+    const qreal right = left + ResizeUtils::visibleWidth();
+    for (int index = 0; index < _pageCount; ++index) {
+        const qreal pageLeft = PAGE_WIDTH * index;
+        const bool inSight = pageLeft < right && pageLeft + PAGE_WIDTH > left;
+        for (Bitmap* picture : std::as_const(_pages[index].pictures)) {
+            picture->setVisible(inSight);
+        }
+        if (_pages[index].foot) {
+            _pages[index].foot->setVisible(inSight);
+        }
+    }
 }
 
 QStringList PageStrip::picturesOf(const QString& bitmapName)

@@ -39,6 +39,8 @@ public:
     bool prepareNextPage();
     // The strip's x that shows the page.
     static qreal pageX(int page) { return -PAGE_WIDTH * page; }
+    // Where the strip's parent stands in the screen: the pages centred on the visible width.
+    static qreal insetX();
 
 private:
     struct Page
@@ -50,6 +52,9 @@ private:
     };
 
     void addPage(int index, const QString& bitmapName);
+    // Shows only the pages in sight: one a hair beyond the edge would still be drawn, and
+    // its pixels made, for nothing.
+    void showPagesInSight();
     // Follows the page at rest, and lets the pages far from it give up their pixels.
     void settleOn(int page);
     // The page nearest to where the strip stands.

@@ -21,8 +21,7 @@ TourScreenView::TourScreenView(const QStringList& pageBitmaps, qreal followAllow
     , _swipe(new PageSwipe(_content, _strip, _bullets, followAllowance, this))
     , _fade(new EdgeFade(PageStrip::PAGE_WIDTH, FADE_HEIGHT, EdgeFade::Edge::Bottom, _strip->pageColour(), this))
 {
-    // The pages are centred on the visible width (which is a unit short of them on 9:16).
-    _content->setX((ResizeUtils::visibleWidth() - PageStrip::PAGE_WIDTH) / 2);
+    _content->setX(PageStrip::insetX());
     _bullets->draw(0);
     _fade->setPos(_content->x(), AppConfig::BOUNDS_RECT.height() - FADE_HEIGHT);
     updateFade();

@@ -35,6 +35,8 @@ private slots:
     void tallPhonesSetThePageBodyInTheRoomBelowItsHead();
     void aFadeShowsWhileThePagesGoOnBelowTheScreen_data();
     void aFadeShowsWhileThePagesGoOnBelowTheScreen();
+    void onlyPagesInSightAreDrawn_data();
+    void onlyPagesInSightAreDrawn();
 };
 
 namespace {
@@ -431,3 +433,43 @@ void TestTourSwiping::aFadeShowsWhileThePagesGoOnBelowTheScreen()
 
 QTEST_MAIN(TestTourSwiping)
 #include "tst_TourSwiping.moc"
+
+void TestTourSwiping::onlyPagesInSightAreDrawn_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<qreal>("held");
+    QTest::newRow("9:16, the first page") << QSize(1080, 1920) << 0 << 0.0;
+    QTest::newRow("9:16, a middle page") << QSize(1080, 1920) << 2 << 0.0;
+    QTest::newRow("9:16, under a finger") << QSize(1080, 1920) << 1 << -200.0;
+    QTest::newRow("3:4, a short screen") << QSize(768, 1024) << 1 << 0.0;
+}
+
+// A page a hair beyond the screen's edge would have its pixels made for nothing.
+void TestTourSwiping::onlyPagesInSightAreDrawn()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, page);
+    QFETCH(qreal, held);
+    AppHarness app(deviceOf(screen), false);
+    openTour(app, AppScreenName::ONBOARDING);
+    goToPage(app, page);
+    settle(app);
+    if (held != 0) {
+        app.stage()->press(screenCentre());
+        app.advance(16);
+        app.stage()->move(screenCentre() + QPointF(held, 0));
+    }
+    PageStrip* strip = SceneItems::firstOf<PageStrip>(app.currentView(), false);
+    const QRectF shown(QPointF(0, 0), QSizeF(screen));
+    int inSight = 0;
+    for (int index = 0; index < strip->pageCount(); ++index) {
+        for (Bitmap* picture : picturesOfPage(strip, index)) {
+            const QRectF at = picture->mapRectToScene(picture->boundingRect()) & shown;
+            const bool seen = at.width() > 0 && at.height() > 0;
+            inSight += seen;
+            QVERIFY2(picture->isVisible() == seen, qPrintable(QStringLiteral("page %1").arg(index)));
+        }
+    }
+    QVERIFY(inSight > 0);
+}
