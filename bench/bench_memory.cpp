@@ -48,6 +48,14 @@ const QSize SCREEN(1080, 1920);
 
 const char* VISIT_FLAG = "--visit=";
 
+// What was resident at rest, noted while the visit's window still lived (0: not noted).
+double restMiB = 0;
+
+void noteRest()
+{
+    restMiB = processMiB("VmRSS:");
+}
+
 void framesFor(AppHarness& app, qint64 ms)
 {
     for (qint64 t = 0; t < ms; t += 16) {
@@ -101,6 +109,7 @@ QString visitApp()
     SessionManager::setMealCategory(MealCategories::LUNCH);
     SessionManager::setActivity(SessionActivity::DISPLAY_MEAL);
     slideTo(app, AppScreenName::MEALS_DETAIL);
+    noteRest();
     return RenderHoldings::report();
 }
 
@@ -121,6 +130,7 @@ QString firstRunAndTours()
         return QStringLiteral("journey failed: ") + journey.error();
     }
     framesFor(app, 3000);
+    noteRest();
     return RenderHoldings::report();
 }
 
@@ -146,6 +156,7 @@ void plainPicture()
     PlainPicture plain(SCREEN);
     QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
     plain.view().viewport()->render(&frame);
+    noteRest();
 }
 
 void visitPlain()
@@ -162,6 +173,7 @@ void visitPlain()
     scene.addItem(new QGraphicsPixmapItem(QPixmap(folder + pictures.value(0)).scaledToWidth(SCREEN.width())));
     QImage frame(SCREEN, QImage::Format_ARGB32_Premultiplied);
     view.viewport()->render(&frame);
+    noteRest();
 }
 
 struct Resident
@@ -172,7 +184,8 @@ struct Resident
     QString held;
 };
 
-// The child's peak resident memory and what is resident at its end, in MiB; drawings kept on
+// The child's peak resident memory and what was resident at its end, with its window still
+// there, in MiB; drawings kept on
 // disk in cacheFolder (read back by the next child) unless it is empty.
 Resident childMemory(const QString& visit, const QString& cacheFolder = QString())
 {
@@ -268,7 +281,7 @@ int main(int argc, char** argv)
         } else {
             visitPlain();
         }
-        std::printf("%.1f %.1f\n%s\n", processMiB("VmHWM:"), processMiB("VmRSS:"), qPrintable(held));
+        std::printf("%.1f %.1f\n%s\n", processMiB("VmHWM:"), restMiB > 0 ? restMiB : processMiB("VmRSS:"), qPrintable(held));
         return 0;
     }
     benchmark::Initialize(&argc, argv);
