@@ -14,8 +14,6 @@ class PageFoot : public QGraphicsItem
 public:
     PageFoot(const Bitmap* page, const QRectF& rect, QGraphicsItem* parent);
 
-    // Reads the colour now, if it is not read yet.
-    void prepare();
     // The colour at the middle of the picture's bottom row (clear for none).
     static QColor bottomColourOf(const Bitmap* picture);
 
@@ -23,6 +21,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    // Reads the colour now, if it is not read yet.
+    void prepare();
+
     const Bitmap* _page;
     QRectF _rect;
     std::optional<QColor> _colour;

@@ -4,6 +4,7 @@
 #include "platform/access/AccessibleTag.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/OffscreenPaint.h"
 #include "platform/Tween.h"
 #include "utils/ResizeUtils.h"
 
@@ -111,14 +112,15 @@ bool PageStrip::prepareNextPage()
         if (!isNear(near) || _pages[near].ready) {
             continue;
         }
-        Page& page = _pages[near];
-        if (page.foot) {
-            page.foot->prepare();
+        // The page's pictures and whatever else stands on it (the retailer buttons).
+        const qreal left = PAGE_WIDTH * near;
+        for (QGraphicsItem* item : childItems()) {
+            const QRectF area = item->mapRectToParent(item->boundingRect() | item->childrenBoundingRect());
+            if (area.left() < left + PAGE_WIDTH && area.right() > left) {
+                OffscreenPaint::paint(*item);
+            }
         }
-        for (Bitmap* picture : std::as_const(page.pictures)) {
-            picture->prepare();
-        }
-        page.ready = true;
+        _pages[near].ready = true;
         return true;
     }
     // Then the pictures of the other pages are drawn into the library, in page order, so that

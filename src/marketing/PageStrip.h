@@ -33,9 +33,9 @@ public:
     QColor pageColour() const;
     // One step of keeping the pixels of the pages near the one at rest: once the strip is at
     // rest, the pages other than that page and the next one in the direction last swiped give
-    // up their pixels, and the near pages not ready yet have theirs made, one a step; then the
-    // other pages' pictures are drawn ahead into the library, one page a step. Returns whether
-    // steps are left (while the strip moves, it waits).
+    // up their pixels, and the near pages not ready yet have theirs made (with what stands on
+    // them), one a step; then the other pages' pictures are drawn ahead into the library, one
+    // page a step. Returns whether steps are left (while the strip moves, it waits).
     bool prepareNextPage();
     // The strip's x that shows the page.
     static qreal pageX(int page) { return -PAGE_WIDTH * page; }

@@ -5,6 +5,8 @@
 #include "marketing/RetailerLinks.h"
 #include "platform/BrowserOpener.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/RenderHoldings.h"
+#include "platform/render/StageView.h"
 #include "ui/EdgeFade.h"
 
 #include <algorithm>
@@ -37,6 +39,8 @@ private slots:
     void aFadeShowsWhileThePagesGoOnBelowTheScreen();
     void onlyPagesInSightAreDrawn_data();
     void onlyPagesInSightAreDrawn();
+    void thePageComingIntoSightIsReadyWithWhatStandsOnIt_data();
+    void thePageComingIntoSightIsReadyWithWhatStandsOnIt();
 };
 
 namespace {
@@ -431,9 +435,6 @@ void TestTourSwiping::aFadeShowsWhileThePagesGoOnBelowTheScreen()
     QVERIFY(fade->isVisible());
 }
 
-QTEST_MAIN(TestTourSwiping)
-#include "tst_TourSwiping.moc"
-
 void TestTourSwiping::onlyPagesInSightAreDrawn_data()
 {
     QTest::addColumn<QSize>("screen");
@@ -473,3 +474,37 @@ void TestTourSwiping::onlyPagesInSightAreDrawn()
     }
     QVERIFY(inSight > 0);
 }
+
+void TestTourSwiping::thePageComingIntoSightIsReadyWithWhatStandsOnIt_data()
+{
+    QTest::addColumn<QString>("tour");
+    QTest::addColumn<int>("page");
+    QTest::newRow("onboarding, the second page") << AppScreenName::ONBOARDING << 0;
+    QTest::newRow("marketing, the retailers' page") << AppScreenName::MARKETING << 2;
+}
+
+// Once the strip is at rest, the next page is made ready off screen: a finger pulling it into
+// sight makes no pixels in the frame.
+void TestTourSwiping::thePageComingIntoSightIsReadyWithWhatStandsOnIt()
+{
+    QFETCH(QString, tour);
+    QFETCH(int, page);
+    AppHarness app(deviceOf(QSize(1080, 1920)), false);
+    openTour(app, tour);
+    goToPage(app, page);
+    settle(app);
+    // Through the window, which leaves out what is out of its sight.
+    QImage frame(app.view()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    app.view()->viewport()->render(&frame);
+    const RenderHoldings::Held before = RenderHoldings::now();
+    app.stage()->press(screenCentre());
+    app.advance(16);
+    app.stage()->move(screenCentre() + QPointF(-400, 0));
+    app.view()->viewport()->render(&frame);
+    const RenderHoldings::Held after = RenderHoldings::now();
+    QCOMPARE(after.keptItems, before.keptItems);
+    QCOMPARE(after.keptBytes, before.keptBytes);
+}
+
+QTEST_MAIN(TestTourSwiping)
+#include "tst_TourSwiping.moc"

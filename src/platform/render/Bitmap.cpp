@@ -2,8 +2,6 @@
 
 #include "platform/render/DevicePixels.h"
 
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QPainter>
 
 #include <cmath>
@@ -26,25 +24,6 @@ Bitmap::Bitmap(Source source, const QSizeF& size, QGraphicsItem* parent)
 QImage Bitmap::image() const
 {
     return _source ? _source(0) : _image;
-}
-
-void Bitmap::prepare()
-{
-    const QGraphicsScene* stage = scene();
-    if (!stage || stage->views().isEmpty()) {
-        return;
-    }
-    // A painter that puts the picture where the view does, on a device of the view's ratio;
-    // the kept pixels depend only on the scale, so they are those the view makes.
-    const QGraphicsView* view = stage->views().first();
-    QImage sink(1, 1, QImage::Format_ARGB32_Premultiplied);
-    sink.setDevicePixelRatio(DevicePixels::ratio(*this));
-    QPainter painter(&sink);
-    // Exactly the view's hints, as its own painter has them.
-    painter.setRenderHints(painter.renderHints(), false);
-    painter.setRenderHints(view->renderHints());
-    painter.setWorldTransform(deviceTransform(view->viewportTransform()));
-    paint(&painter, nullptr, nullptr);
 }
 
 void Bitmap::releasePixels()

@@ -31,11 +31,8 @@ public:
     QImage image() const;
     void setImage(const QImage& image, const QSizeF& size = QSizeF());
 
-    // Makes the device pixels for where the scene's first view shows the picture now, though
-    // it is off screen, so that showing it only copies them.
-    void prepare();
     // Gives up the device pixels (a picture from a source keeps nothing then); they are made
-    // again when next drawn or prepared.
+    // again when next drawn (see OffscreenPaint).
     void releasePixels();
 
 private:
