@@ -110,6 +110,10 @@ void TestPaintCache::picturesAreMadeWhenFirstShown()
 
     frame(view);
     QCOMPARE(made, 1);
+    // The view draws what lies a pixel or two past its edge; nothing of it would show.
+    aside->setX(200.4);
+    frame(view);
+    QCOMPARE(made, 1);
     aside->setX(100);
     QCOMPARE(frame(view).pixelColor(120, 20), QColor(Qt::red));
     frame(view);

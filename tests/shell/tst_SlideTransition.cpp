@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/render/Sprite.h"
 #include "platform/Stage.h"
+#include "platform/render/StageView.h"
 
 #include <QTest>
 
@@ -31,6 +32,8 @@ private slots:
     void iOSSlidesAStillPicture_data();
     void iOSSlidesAStillPicture();
     void baseTransitionCompletesAtOnce();
+    void theIncomingScreenIsDrawnWhileTheSlideWaits_data();
+    void theIncomingScreenIsDrawnWhileTheSlideWaits();
 
 private:
     void setOs(const QString& os);
@@ -170,6 +173,39 @@ void TestSlideTransition::baseTransitionCompletesAtOnce()
     int callbacks = 0;
     plain->doTransition(_doc, _leaving, _entering, [&callbacks] { ++callbacks; });
     QCOMPARE(callbacks, 1);
+}
+
+void TestSlideTransition::theIncomingScreenIsDrawnWhileTheSlideWaits_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("left") << "left";
+    QTest::newRow("right") << "right";
+}
+
+// The slide's frames only move the incoming screen's pixels: those in sight once it is in
+// place are made as the slide begins, and nothing out of sight.
+void TestSlideTransition::theIncomingScreenIsDrawnWhileTheSlideWaits()
+{
+    QFETCH(QString, direction);
+    StageView view(_stage.get(), QSize(320, 568));
+    view.show();
+    QCOMPARE(view.viewport()->size(), QSize(320, 568));
+    int made = 0;
+    const auto red = [&made](qreal) {
+        ++made;
+        QImage image(10, 10, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        return image;
+    };
+    (new Bitmap(red, QSizeF(40, 40), _entering))->setPos(270, 10);
+    (new Bitmap(red, QSizeF(40, 40), _entering))->setPos(270, 600);
+    auto slide = std::make_shared<SlideTransition>(direction);
+    slide->doTransition(_doc, _leaving, _entering, [] {});
+    QCOMPARE(made, 1);
+    Clock::instance().advance(60 + 50);
+    QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.viewport()->render(&frame);
+    QCOMPARE(made, 1);
 }
 
 QTEST_MAIN(TestSlideTransition)

@@ -6,6 +6,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/Device.h"
 #include "platform/render/DisplaySnapshot.h"
+#include "platform/render/OffscreenPaint.h"
 #include "platform/render/Sprite.h"
 #include "platform/Tween.h"
 
@@ -76,6 +77,19 @@ void SlideTransition::_doTransition(QGraphicsObject* doc)
         }
         Clock::instance().callAfter(SLIDE_DELAY_MS, [this, self] { startSlide(); });
     });
+    // The incoming screen's pixels are made while the slide waits, before a frame shows its edge,
+    // so that the slide's frames only move them.
+    drawAhead();
+}
+
+void SlideTransition::drawAhead()
+{
+    if (!screen2 || !_doc) {
+        return;
+    }
+    // What will show of the screen once it is in place, where the screen stands now.
+    const QPointF toRest = _doc->mapToScene(QPointF(0, screen2->y())) - screen2->scenePos();
+    OffscreenPaint::paintInSight(*screen2, _doc->mapRectToScene(AppConfig::SCREEN_RECT).translated(-toRest));
 }
 
 void SlideTransition::takeSnapshot()

@@ -22,6 +22,8 @@ protected:
     void _doTransition(QGraphicsObject* doc) override;
 
 private:
+    // Makes the incoming screen's pixels for where it will stand.
+    void drawAhead();
     void takeSnapshot();
     void startSlide();
     void settle();

@@ -9,9 +9,16 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <functional>
+
 namespace {
-void paintTree(QGraphicsItem& item, QPainter& painter, const QGraphicsView& view)
+using Takes = std::function<bool(const QGraphicsItem&)>;
+
+void paintTree(QGraphicsItem& item, QPainter& painter, const QGraphicsView& view, const Takes& takes)
 {
+    if (!takes(item)) {
+        return;
+    }
     if (!item.flags().testFlag(QGraphicsItem::ItemHasNoContents)) {
         painter.setWorldTransform(item.deviceTransform(view.viewportTransform()));
         QStyleOptionGraphicsItem option;
@@ -19,12 +26,11 @@ void paintTree(QGraphicsItem& item, QPainter& painter, const QGraphicsView& view
         item.paint(&painter, &option, nullptr);
     }
     for (QGraphicsItem* child : item.childItems()) {
-        paintTree(*child, painter, view);
+        paintTree(*child, painter, view, takes);
     }
 }
-}
 
-void OffscreenPaint::paint(QGraphicsItem& item)
+void paintTaken(QGraphicsItem& item, const Takes& takes)
 {
     const QGraphicsScene* stage = item.scene();
     if (!stage || stage->views().isEmpty()) {
@@ -39,5 +45,20 @@ void OffscreenPaint::paint(QGraphicsItem& item)
     // Exactly the view's hints, as its own painter has them.
     painter.setRenderHints(painter.renderHints(), false);
     painter.setRenderHints(view->renderHints());
-    paintTree(item, painter, *view);
+    paintTree(item, painter, *view, takes);
+}
+}
+
+void OffscreenPaint::paint(QGraphicsItem& item)
+{
+    paintTaken(item, [](const QGraphicsItem&) { return true; });
+}
+
+void OffscreenPaint::paintInSight(QGraphicsItem& item, const QRectF& sight)
+{
+    paintTaken(item, [&sight](const QGraphicsItem& step) {
+        // A group's own bounds are empty: what it holds decides.
+        const QRectF area = step.sceneBoundingRect() | step.mapRectToScene(step.childrenBoundingRect());
+        return step.isVisible() && area.intersects(sight);
+    });
 }

@@ -7,6 +7,8 @@
 #include "platform/render/PixelFiles.h"
 #include "platform/render/RenderHoldings.h"
 
+#include <QPaintEngine>
+
 #include <algorithm>
 
 namespace {
@@ -95,7 +97,11 @@ void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& pain
     if (find(world).isNull()) {
         const QTransform snapped = DevicePixels::snapped(world);
         const QRect area = snapped.mapRect(bounds).toAlignedRect();
-        if (area.isEmpty()) {
+        // A window paints what the view reaches a pixel or two past its edges: an item wholly
+        // outside the region being painted would be made for nothing.
+        const QPaintEngine* engine = painter->paintEngine();
+        const QRegion painted = engine ? engine->systemClip() : QRegion();
+        if (area.isEmpty() || (!painted.isEmpty() && !painted.intersects(area))) {
             return;
         }
         keep(make({area, snapped, DevicePixels::ratio(*painter), painter->renderHints()}, paint), area.topLeft(), world);
