@@ -9,15 +9,19 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
-#include <functional>
+#include <optional>
 
 namespace {
-using Takes = std::function<bool(const QGraphicsItem&)>;
-
-void paintTree(QGraphicsItem& item, QPainter& painter, const QGraphicsView& view, const Takes& takes)
+// Paints the item's tree; with a sight (scene units), only what is shown and lies in it, as
+// far as the items that clip their children let it.
+void paintTree(QGraphicsItem& item, QPainter& painter, const QGraphicsView& view, std::optional<QRectF> sight)
 {
-    if (!takes(item)) {
-        return;
+    if (sight) {
+        // A group's own bounds are empty: what it holds decides.
+        const QRectF area = item.sceneBoundingRect() | item.mapRectToScene(item.childrenBoundingRect());
+        if (!item.isVisible() || !area.intersects(*sight)) {
+            return;
+        }
     }
     if (!item.flags().testFlag(QGraphicsItem::ItemHasNoContents)) {
         painter.setWorldTransform(item.deviceTransform(view.viewportTransform()));
@@ -25,12 +29,15 @@ void paintTree(QGraphicsItem& item, QPainter& painter, const QGraphicsView& view
         option.exposedRect = item.boundingRect();
         item.paint(&painter, &option, nullptr);
     }
+    if (sight && item.flags().testFlag(QGraphicsItem::ItemClipsChildrenToShape)) {
+        sight = *sight & item.sceneBoundingRect();
+    }
     for (QGraphicsItem* child : item.childItems()) {
-        paintTree(*child, painter, view, takes);
+        paintTree(*child, painter, view, sight);
     }
 }
 
-void paintTaken(QGraphicsItem& item, const Takes& takes)
+void paintFrom(QGraphicsItem& item, const std::optional<QRectF>& sight)
 {
     const QGraphicsScene* stage = item.scene();
     if (!stage || stage->views().isEmpty()) {
@@ -45,20 +52,16 @@ void paintTaken(QGraphicsItem& item, const Takes& takes)
     // Exactly the view's hints, as its own painter has them.
     painter.setRenderHints(painter.renderHints(), false);
     painter.setRenderHints(view->renderHints());
-    paintTree(item, painter, *view, takes);
+    paintTree(item, painter, *view, sight);
 }
 }
 
 void OffscreenPaint::paint(QGraphicsItem& item)
 {
-    paintTaken(item, [](const QGraphicsItem&) { return true; });
+    paintFrom(item, std::nullopt);
 }
 
 void OffscreenPaint::paintInSight(QGraphicsItem& item, const QRectF& sight)
 {
-    paintTaken(item, [&sight](const QGraphicsItem& step) {
-        // A group's own bounds are empty: what it holds decides.
-        const QRectF area = step.sceneBoundingRect() | step.mapRectToScene(step.childrenBoundingRect());
-        return step.isVisible() && area.intersects(sight);
-    });
+    paintFrom(item, sight);
 }
