@@ -277,8 +277,8 @@ private slots:
         QCOMPARE(list.view()->shownCategories(), (QStringList{DAIRY, SPICES, AisleOrder::OTHER}));
         QCOMPARE(list.view()->peopleText(), QStringLiteral("Shopping for 1"));
         QCOMPARE(rowTexts(list, AisleOrder::OTHER), QStringList{"Coffee"});
-        for (const QString& line : {"damaged staples", "damaged aisle order", "damaged number of people",
-                                    "damaged own item"}) {
+        for (const char* line : {"damaged staples", "damaged aisle order", "damaged number of people",
+                                 "damaged own item"}) {
             QVERIFY2(DebugLog::contains(line), qPrintable(line));
         }
         // Nothing else is lost: the list file is as stored.
