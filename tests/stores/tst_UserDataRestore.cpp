@@ -190,7 +190,7 @@ private slots:
         const Stored after = storedAfterRestart(whole.path());
         // Each store differs, so that a mix of them shows.
         QVERIFY(after.list != before.list);
-        for (const QString& key : {"favorites", "calendar", "shoppingListDates"}) {
+        for (const char* key : {"favorites", "calendar", "shoppingListDates"}) {
             QVERIFY(after.local.value(key) != before.local.value(key));
         }
         QVERIFY(operations.size() >= 5);
