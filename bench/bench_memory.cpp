@@ -48,7 +48,7 @@ const QSize SCREEN(1080, 1920);
 
 const char* VISIT_FLAG = "--visit=";
 
-// What was resident at rest, noted while the visit's window still lived (0: not noted).
+// What was resident at rest, noted while the visit's window still lived.
 double restMiB = 0;
 
 void noteRest()
@@ -146,6 +146,7 @@ QString everyScreen()
         return QStringLiteral("tour failed: ") + tour.errors().join(QStringLiteral("; "));
     }
     tour.app().advance(3000);
+    noteRest();
     const CacheFolder::Usage usage = CacheFolder::usage();
     return QStringLiteral("%1 %2").arg(usage.bytes).arg(usage.files);
 }
@@ -185,8 +186,8 @@ struct Resident
 };
 
 // The child's peak resident memory and what was resident at its end, with its window still
-// there, in MiB; drawings kept on
-// disk in cacheFolder (read back by the next child) unless it is empty.
+// there, in MiB; drawings kept on disk in cacheFolder (read back by the next child) unless it
+// is empty.
 Resident childMemory(const QString& visit, const QString& cacheFolder = QString())
 {
     QProcess child;
@@ -281,7 +282,7 @@ int main(int argc, char** argv)
         } else {
             visitPlain();
         }
-        std::printf("%.1f %.1f\n%s\n", processMiB("VmHWM:"), restMiB > 0 ? restMiB : processMiB("VmRSS:"), qPrintable(held));
+        std::printf("%.1f %.1f\n%s\n", processMiB("VmHWM:"), restMiB, qPrintable(held));
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -46,8 +46,7 @@ void PageStrip::showPagesInSight()
     const qreal left = -insetX() - x();
     const qreal right = left + ResizeUtils::visibleWidth();
     for (int index = 0; index < _pageCount; ++index) {
-        const qreal pageLeft = PAGE_WIDTH * index;
-        const bool inSight = pageLeft < right && pageLeft + PAGE_WIDTH > left;
+        const bool inSight = meets(index, left, right);
         for (Bitmap* picture : std::as_const(_pages[index].pictures)) {
             picture->setVisible(inSight);
         }
@@ -113,10 +112,9 @@ bool PageStrip::prepareNextPage()
             continue;
         }
         // The page's pictures and whatever else stands on it (the retailer buttons).
-        const qreal left = PAGE_WIDTH * near;
         for (QGraphicsItem* item : childItems()) {
             const QRectF area = item->mapRectToParent(item->boundingRect() | item->childrenBoundingRect());
-            if (area.left() < left + PAGE_WIDTH && area.right() > left) {
+            if (meets(near, area.left(), area.right())) {
                 OffscreenPaint::paint(*item);
             }
         }

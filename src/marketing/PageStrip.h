@@ -60,6 +60,11 @@ private:
     // The page nearest to where the strip stands.
     int shownPage() const;
     bool isNear(int page) const;
+    // Whether the page meets the span from left to right (strip units).
+    static bool meets(int page, qreal left, qreal right)
+    {
+        return PAGE_WIDTH * page < right && PAGE_WIDTH * (page + 1) > left;
+    }
 
     int _pageCount;
     qreal _bodyShift = 0;

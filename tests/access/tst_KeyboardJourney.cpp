@@ -43,12 +43,7 @@ private:
     }
 
     // The window's picture, through the view (its foreground included).
-    QImage window() const
-    {
-        QImage image(_app->view()->size(), QImage::Format_ARGB32_Premultiplied);
-        _app->view()->viewport()->render(&image);
-        return image;
-    }
+    QImage window() const { return _app->renderWindow(); }
 
     QGraphicsObject* focused() const { return _app->view()->keyboardFocus()->current(); }
 

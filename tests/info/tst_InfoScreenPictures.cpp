@@ -4,7 +4,6 @@
 #include "app/model/AppModel.h"
 #include "app/transition/SlideTransition.h"
 #include "intro/IntroScreenView.h"
-#include "platform/render/StageView.h"
 
 #include <QImage>
 
@@ -108,9 +107,7 @@ void TestInfoScreenPictures::introAndTours()
         // On a tall screen the page's bottom colour carries on without a line.
         const int pageBottom = int(AppConfig::APP_HEIGHT * screen.width() / AppConfig::APP_WIDTH);
         if (pageBottom + 2 < screen.height()) {
-            QImage window(screen, QImage::Format_ARGB32_Premultiplied);
-            app.view()->viewport()->render(&window);
-            QVERIFY(seamlessAt(window, pageBottom));
+            QVERIFY(seamlessAt(app.renderWindow(), pageBottom));
         }
         if (page < 4) {
             swipe(app, -200);

@@ -6,7 +6,6 @@
 #include "platform/BrowserOpener.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/RenderHoldings.h"
-#include "platform/render/StageView.h"
 #include "ui/EdgeFade.h"
 
 #include <algorithm>
@@ -96,6 +95,14 @@ QList<Bitmap*> picturesOfPage(PageStrip* strip, int page)
     }
     std::sort(pictures.begin(), pictures.end(), [](Bitmap* a, Bitmap* b) { return a->y() < b->y(); });
     return pictures;
+}
+
+// A finger pressed at the centre and moved by dx device pixels a frame later, still down.
+void holdFinger(AppHarness& app, qreal dx)
+{
+    app.stage()->press(screenCentre());
+    app.advance(16);
+    app.stage()->move(screenCentre() + QPointF(dx, 0));
 }
 
 // Device pixels of the centre of a retailer's button.
@@ -457,9 +464,7 @@ void TestTourSwiping::onlyPagesInSightAreDrawn()
     goToPage(app, page);
     settle(app);
     if (held != 0) {
-        app.stage()->press(screenCentre());
-        app.advance(16);
-        app.stage()->move(screenCentre() + QPointF(held, 0));
+        holdFinger(app, held);
     }
     PageStrip* strip = SceneItems::firstOf<PageStrip>(app.currentView(), false);
     const QRectF shown(QPointF(0, 0), QSizeF(screen));
@@ -493,14 +498,10 @@ void TestTourSwiping::thePageComingIntoSightIsReadyWithWhatStandsOnIt()
     openTour(app, tour);
     goToPage(app, page);
     settle(app);
-    // Through the window, which leaves out what is out of its sight.
-    QImage frame(app.view()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    app.view()->viewport()->render(&frame);
+    app.renderWindow();
     const RenderHoldings::Held before = RenderHoldings::now();
-    app.stage()->press(screenCentre());
-    app.advance(16);
-    app.stage()->move(screenCentre() + QPointF(-400, 0));
-    app.view()->viewport()->render(&frame);
+    holdFinger(app, -400);
+    app.renderWindow();
     const RenderHoldings::Held after = RenderHoldings::now();
     QCOMPARE(after.keptItems, before.keptItems);
     QCOMPARE(after.keptBytes, before.keptBytes);

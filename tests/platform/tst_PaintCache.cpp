@@ -1,3 +1,4 @@
+#include "CountingSource.h"
 #include "GlobalStateGuard.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Bitmap.h"
@@ -94,12 +95,7 @@ void TestPaintCache::picturesAreMadeWhenFirstShown()
     Stage stage;
     StageView view(&stage, QSize(200, 100));
     int made = 0;
-    const auto red = [&made](qreal) {
-        ++made;
-        QImage image(10, 10, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        return image;
-    };
+    const Bitmap::Source red = countingSource(made);
     auto* shown = new Bitmap(red, QSizeF(40, 40));
     auto* aside = new Bitmap(red, QSizeF(40, 40));
     aside->setX(500);

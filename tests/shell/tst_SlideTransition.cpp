@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "CountingSource.h"
 
 #include "app/constants/AppConfig.h"
 #include "app/transition/SlideTransition.h"
@@ -191,12 +192,7 @@ void TestSlideTransition::theIncomingScreenIsDrawnWhileTheSlideWaits()
     view.show();
     QCOMPARE(view.viewport()->size(), QSize(320, 568));
     int made = 0;
-    const auto red = [&made](qreal) {
-        ++made;
-        QImage image(10, 10, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        return image;
-    };
+    const Bitmap::Source red = countingSource(made);
     (new Bitmap(red, QSizeF(40, 40), _entering))->setPos(270, 10);
     (new Bitmap(red, QSizeF(40, 40), _entering))->setPos(270, 600);
     auto slide = std::make_shared<SlideTransition>(direction);

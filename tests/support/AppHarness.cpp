@@ -236,6 +236,13 @@ QImage AppHarness::render() const
     return image;
 }
 
+QImage AppHarness::renderWindow() const
+{
+    QImage image(_view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    _view->viewport()->render(&image);
+    return image;
+}
+
 QString AppHarness::savePng(const QString& name) const
 {
     QDir().mkpath(QStringLiteral("screens"));

@@ -76,6 +76,9 @@ public:
 
     // The window's picture now.
     QImage render() const;
+    // The same as the window paints it, through the view: what lies out of the view's sight is
+    // left out (render() draws whatever the scene holds there).
+    QImage renderWindow() const;
     // Saves the window's picture as PNG; returns the path.
     QString savePng(const QString& name) const;
 
