@@ -4,6 +4,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -55,6 +56,13 @@ QTransform DevicePixels::snapped(const QTransform& transform)
 {
     const QPoint origin = snappedOrigin(transform);
     return QTransform(transform.m11(), transform.m12(), transform.m21(), transform.m22(), origin.x(), origin.y());
+}
+
+bool DevicePixels::reaches(const QPainter& painter, const QRect& area)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion painted = engine ? engine->systemClip() : QRegion();
+    return !area.isEmpty() && (painted.isEmpty() || painted.intersects(area));
 }
 
 void DevicePixels::drawInDevicePixels(QPainter& painter)

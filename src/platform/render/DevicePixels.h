@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QTransform>
 
 class QGraphicsItem;
@@ -23,6 +24,9 @@ public:
     // transform moved to put the origin on snappedOrigin: what an item's kept pixels are
     // made under, so they never depend on the fraction of a pixel it stood at when made.
     static QTransform snapped(const QTransform& transform);
+    // Whether the painter paints any of area (device pixels): a window paints only the region it
+    // updates; a painter on an image, everything.
+    static bool reaches(const QPainter& painter, const QRect& area);
     // From here on the painter draws in device pixels: one unit is one device pixel from the
     // device's top left.
     static void drawInDevicePixels(QPainter& painter);

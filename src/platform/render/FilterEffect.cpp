@@ -77,9 +77,26 @@ void FilterEffect::draw(QPainter* painter)
         drawSource(painter);
         return;
     }
-    if (_source.find(world).isNull() && !make(painter, world)) {
-        return;
+    bool keep = true;
+    if (_source.find(world).isNull()) {
+        if (!make(painter, world)) {
+            return;
+        }
+        // The runtime leaves out of the source the children that lie outside the region the
+        // window paints: made while only the margins reach into it, the pixels would miss them
+        // (a button's face waiting off screen under its shadow), so they are not kept.
+        const QRect sourceArea =
+            DevicePixels::snapped(world).mapRect(sourceBoundingRect(Qt::LogicalCoordinates)).toAlignedRect();
+        keep = DevicePixels::reaches(*painter, sourceArea);
     }
+    drawKept(painter, world);
+    if (!keep) {
+        invalidate();
+    }
+}
+
+void FilterEffect::drawKept(QPainter* painter, const QTransform& world)
+{
     if (!layerBehind()) {
         _source.drawPixels(painter);
         _layer.drawPixels(painter);

@@ -34,6 +34,8 @@ protected:
     void sourceChanged(ChangeFlags flags) override;
 
 private:
+    // Draws the kept source and layer where world puts them.
+    void drawKept(QPainter* painter, const QTransform& world);
     // Makes the item's pixels and its layer for world (the painter's device transform);
     // false when there is nothing to draw.
     bool make(QPainter* painter, const QTransform& world);

@@ -7,8 +7,6 @@
 #include "platform/render/PixelFiles.h"
 #include "platform/render/RenderHoldings.h"
 
-#include <QPaintEngine>
-
 #include <algorithm>
 
 namespace {
@@ -99,9 +97,7 @@ void PaintCache::draw(QPainter* painter, const QRectF& bounds, const Paint& pain
         const QRect area = snapped.mapRect(bounds).toAlignedRect();
         // A window paints what the view reaches a pixel or two past its edges: an item wholly
         // outside the region being painted would be made for nothing.
-        const QPaintEngine* engine = painter->paintEngine();
-        const QRegion painted = engine ? engine->systemClip() : QRegion();
-        if (area.isEmpty() || (!painted.isEmpty() && !painted.intersects(area))) {
+        if (!DevicePixels::reaches(*painter, area)) {
             return;
         }
         keep(make({area, snapped, DevicePixels::ratio(*painter), painter->renderHints()}, paint), area.topLeft(), world);
